@@ -1,0 +1,19 @@
+#pragma once
+// The HID edition's texts: log lines and boxes.
+
+inline constexpr char RudiFoundLine[] = "Pelnor Rudi found, vid: Vid_0483, pid: A04C";
+inline constexpr char RudiNotFoundLine[] = "Pelnor Rudi not found.";
+inline constexpr char AllocationFailureText[] = "Allocation PropertyValueBuffer impossible";
+inline constexpr char FirmwareVersionFormat[] = "Firmware version: %.2f";
+
+// Page lines: the prefix, then "page/total" counted from 1.
+inline constexpr char PageWrittenPrefix[] = "Page written: ";
+inline constexpr char PageWriteErrorPrefix[] = "Page write error: ";
+inline constexpr char PageReadPrefix[] = "Page read: ";
+inline constexpr char PageReadErrorPrefix[] = "Page read error: ";
+
+inline constexpr char EepromWriteSuccessLine[] = "Eeprom write success";
+inline constexpr char EepromReadSuccessLine[] = "Eeprom read success.";
+inline constexpr char EepromChecksumErrorLine[] = "Eeprom checksum error. Please reload configuration.";
+inline constexpr char EepromReadErrorLine[] = "Eeprom read error. Please reload configuration.";
+inline constexpr char FirmwareUpgradeSuccessLine[] = "Firmware upgrade success";
