@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the build in BUILD for PREFIX into a temporary DESTDIR and checks
+# that the udev rule lands in RULES_DIR (default: the system's udev rules
+# folder) and that every file lies under PREFIX or RULES_DIR.
+set -euo pipefail
+build=$1
+prefix=$2
+rules_dir=${3:-$(pkg-config --variable=udevdir udev)/rules.d}
+destdir=$(mktemp -d)
+trap 'rm -rf "$destdir"' EXIT
+failed=0
+fail() { echo "$*"; failed=1; }
+
+DESTDIR=$destdir cmake --install "$build" --prefix "$prefix" >/dev/null
+
+[ -f "$destdir$rules_dir/70-pelnor-rudi.rules" ] || fail "no udev rule in $rules_dir"
+[ -x "$destdir$prefix/bin/pelnor_configurator_com" ] || fail "no program in $prefix/bin"
+outside=$(cd "$destdir" && find . ! -type d | cut -c2- | grep -vE "^($prefix|$rules_dir)/" || true)
+[ -z "$outside" ] || fail "installed outside $prefix and $rules_dir:"$'\n'"$outside"
+exit $failed
