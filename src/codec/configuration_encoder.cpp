@@ -60,6 +60,14 @@ bool IsPrintable(const std::string& text) {
   });
 }
 
+// 0x00-0x1F and 0x7F-0x9F: the control characters of the byte range.
+bool HasControlCharacter(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || (byte >= 0x7F && byte <= 0x9F);
+  });
+}
+
 class Encoder {
  public:
   Encoder(TForm1& form, std::uint8_t* image) : f_(form), image_(image) {}
@@ -119,15 +127,17 @@ class Encoder {
   void OptionalPath(CallsignControls c, CallsignSlot slot, Message ssidMessage, Subject subject, int record = 1);
   void FilterEntry(CallsignControls c, CallsignSlot slot, Message ssidMessage, Subject subject, int record);
   int CaughtSsid(TEdit* edit, Message message, int record);
-  void CheckCallsignLength(const std::string& callsign, Subject subject, int record);
+  void CheckCallsign(const std::string& callsign, Subject subject, int record);
   void WriteCallsign(CallsignSlot slot, const std::string& callsign, std::uint8_t ssidByte);
 
   TForm1& f_;
   std::uint8_t* image_;
 };
 
+// A text is checked whole before any of it reaches the image.
 void Encoder::Text(const std::string& text, TextSlot slot, Subject subject, int record) {
   if (text.size() > slot.size - 1) Refuse(TooLongText(subject, record, slot.size - 1));
+  if (HasControlCharacter(text)) Refuse(ForbiddenCharactersText(subject, record));
   std::memset(image_ + slot.offset, 0, slot.size);
   std::memcpy(image_ + slot.offset, text.data(), text.size());
 }
@@ -170,8 +180,9 @@ int Encoder::CaughtSsid(TEdit* edit, Message message, int record) {
   return *ssid;
 }
 
-void Encoder::CheckCallsignLength(const std::string& callsign, Subject subject, int record) {
+void Encoder::CheckCallsign(const std::string& callsign, Subject subject, int record) {
   if (callsign.size() > CallsignLength) Refuse(TooLongText(subject, record, CallsignLength));
+  if (HasControlCharacter(callsign)) Refuse(ForbiddenCharactersText(subject, record));
 }
 
 void Encoder::WriteCallsign(CallsignSlot slot, const std::string& callsign, std::uint8_t ssidByte) {
@@ -185,7 +196,7 @@ void Encoder::Destination(CallsignControls c, CallsignSlot slot, Message tooShor
                           Subject subject, int record) {
   const std::string callsign = c.callsign->Text();
   if (callsign.empty()) Refuse(MessageText(tooShort, record));
-  CheckCallsignLength(callsign, subject, record);
+  CheckCallsign(callsign, subject, record);
   const int ssid = CaughtSsid(c.ssid, ssidMessage, record);
   WriteCallsign(slot, callsign, static_cast<std::uint8_t>(SsidZero + ssid));
 }
@@ -197,7 +208,7 @@ void Encoder::OptionalPath(CallsignControls c, CallsignSlot slot, Message ssidMe
     WriteCallsign(slot, "", SsidZero);
     return;
   }
-  CheckCallsignLength(callsign, subject, record);
+  CheckCallsign(callsign, subject, record);
   const int ssid = CaughtSsid(c.ssid, ssidMessage, record);
   WriteCallsign(slot, callsign, static_cast<std::uint8_t>(SsidZero + ssid));
 }
@@ -208,14 +219,14 @@ void Encoder::FilterEntry(CallsignControls c, CallsignSlot slot, Message ssidMes
                                     ? SsidWildcard
                                     : static_cast<std::uint8_t>(SsidZero + CaughtSsid(c.ssid, ssidMessage, record));
   const std::string callsign = c.callsign->Text();
-  CheckCallsignLength(callsign, subject, record);
+  CheckCallsign(callsign, subject, record);
   WriteCallsign(slot, callsign, ssidByte);
 }
 
 void Encoder::Station() {
   const std::string callsign = f_.Callsign->Text();
   if (callsign.empty()) Refuse(MessageText(Message::CallsignTooShort));
-  CheckCallsignLength(callsign, Subject::Callsign, 1);
+  CheckCallsign(callsign, Subject::Callsign, 1);
   const std::int32_t ssid = StrToInt(f_.Ssid->Text());
   if (ssid < 0 || ssid > LargestSsid) Refuse(MessageText(Message::CallsignSsid));
   WriteCallsign(Layout::Station, callsign, static_cast<std::uint8_t>(SsidZero + ssid));

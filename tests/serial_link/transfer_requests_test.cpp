@@ -70,14 +70,24 @@ TEST_F(TransferRequestTest, WriteConfigStampsTheRtcFieldsOnlyWhenAsked) {
 }
 
 TEST_F(TransferRequestTest, WriteConfigWithAnInvalidSettingChangesNothing) {
-  form->ConfigWriteCounters = {7, 3};
-  form->Callsign->SetText("");
+  const struct {
+    const char* callsign;
+    const char* message;
+  } refused[] = {
+      {"", "Callsign - too short (ex. NOCALL-4)."},
+      {"SQ9Z\t7", "Callsign - forbidden characters."},  // two spreadsheet cells
+  };
+  for (const auto& r : refused) {
+    form->ConfigWriteCounters = {7, 3};
+    form->Callsign->SetText(r.callsign);
+    dialogs.boxes.clear();
 
-  form->Button5->Click();
+    form->Button5->Click();
 
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Callsign - too short (ex. NOCALL-4)."});
-  ExpectCounters(form->ConfigWriteCounters, 7, 3);
-  EXPECT_EQ(LinkRequest.load(), NoLinkRequest);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{r.message});
+    ExpectCounters(form->ConfigWriteCounters, 7, 3);
+    EXPECT_EQ(LinkRequest.load(), NoLinkRequest);
+  }
 }
 
 TEST_F(TransferRequestTest, AFailedWriteConfigCannotChangeThePagesOfAPostedOne) {
