@@ -241,6 +241,7 @@ void BuildMenu(TForm1& form) {
 
 void BuildFileDialogs(TForm1& form) {
   form.SaveDialog1 = std::make_unique<TSaveDialog>("pelnor.cfg", "Pelnor config files (*.cfg)|*.cfg");
+  form.SaveDialog1->DefaultExt = "cfg";
   form.OpenDialog2 = std::make_unique<TOpenDialog>("", "Pelnor config files (*.cfg)|*.cfg");
   form.RUF_SaveDialog = std::make_unique<TSaveDialog>("vorivurivo.ruf", "Pelnor remote update files (*.ruf)|*.ruf");
 }

@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "ini_file.h"
 #include "integer_conversion.h"
+#include "profile_lines.h"
 #include "settings_file_dialogs.h"
 #include "settings_keys.h"
 
@@ -15,7 +16,9 @@ void WriteSettings(TIniFile& ini, const TSettingsForms& forms) {
   for (const auto& header : HeaderKeys()) ini.WriteString(HeaderSection, header.Key, header.Value);
   for (const auto& row : SettingsKeys()) {
     std::visit(TOverloaded{
-                   [&](const TTextKey& key) { ini.WriteString(row.Section, row.Key, key.Control(forms)->Text()); },
+                   [&](const TTextKey& key) {
+                     ini.WriteString(row.Section, row.Key, ValueReadingAs(key.Control(forms)->Text()));
+                   },
                    [&](const TIntegerKey& key) {
                      ini.WriteInteger(row.Section, row.Key, StrToInt(key.Control(forms)->Text()));
                    },

@@ -49,7 +49,7 @@ TEST_F(SettingsExport, FactoryStateGivesTheExpectedFile) {
 }
 
 TEST_F(SettingsExport, KeepsForeignLinesAndUpdatesKeysInPlace) {
-  const auto file = folder.File("mine");
+  const auto file = folder.File("mine.cfg");
   SetText(file,
           "; kept comment caf\xe9\r\n[Foreign]\r\nA=1\r\n\r\n[radio]\r\ncallsign=OLD\r\nMyKey=x\r\n"
           "[Telemetry]\r\nBitsmodule_enable=1\r\n");
@@ -73,7 +73,7 @@ TEST_F(SettingsExport, KeepsForeignLinesAndUpdatesKeysInPlace) {
   form->Callsign->SetText("OTHER");
   form->Savetofile1->Click();
   EXPECT_EQ(Text(file), once);
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"mine"});
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"mine.cfg"});
   EXPECT_TRUE(dialogs.boxes.empty());
 }
 
@@ -129,13 +129,14 @@ TEST_F(SettingsExport, IndexAndCheckForms) {
   }
 }
 
+// Texts that a read gives back as they stand are written as they stand.
 TEST_F(SettingsExport, TextValuesAreWrittenUnchanged) {
-  form->Beacon3_msg->SetText("  \"quoted\" text  ");
+  form->Beacon3_msg->SetText("a \"quoted\" text\t");
   form->Callsign->SetText("");
   const auto file = folder.File("a.cfg");
   Export(file);
   const auto lines = Lines(Text(file));
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Beacon3_msg=  \"quoted\" text  "), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Beacon3_msg=a \"quoted\" text\t"), 1);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Callsign="), 1);
 }
 

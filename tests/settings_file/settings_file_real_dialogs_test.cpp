@@ -46,6 +46,21 @@ TEST_F(SettingsFileRealDialogs, ExportAndImportUseTheNameTyped) {
   EXPECT_EQ(FolderEntries(folder.File("Документы")), std::vector<std::string>{"pelnor.cfg"});
 }
 
+// The dialog asks nothing about a file that exists, so one of the name
+// with the suffix added is updated as any chosen file is.
+TEST_F(SettingsFileRealDialogs, NameTypedWithoutSuffixIsSavedWithCfg) {
+  SetText(folder.File("café/kept.cfg"), "; mine\r\n");
+  for (const char* name : {"café/réglages", "café/kept"}) {
+    SCOPED_TRACE(name);
+    user.QueueFile(Shown(folder.File(name)));
+    form->Savetofile1->Click();
+  }
+  EXPECT_EQ(user.boxTexts, QStringList());
+  EXPECT_EQ(FolderEntries(folder.File("café")), (std::vector<std::string>{"kept.cfg", "réglages.cfg"}));
+  EXPECT_NE(Text(folder.File("café/réglages.cfg")).find("\r\nCallsign=NOCALL\r\n"), std::string::npos);
+  EXPECT_EQ(Text(folder.File("café/kept.cfg")).rfind("; mine\r\n[!WARNING]\r\n", 0), 0u);
+}
+
 TEST_F(SettingsFileRealDialogs, RefusalBoxesShowTheNameAsTheDialogDoes) {
   const std::string missing = folder.File("Документы/réglages.cfg");
   user.QueueFile(Shown(missing));

@@ -37,5 +37,7 @@ bool TFileDialog::Execute() {
   auto chosen = Dialogs().ExecuteFileDialog({kind_, InitialDir, FileName, Filter});
   if (!chosen) return false;
   FileName = *chosen;
+  const std::size_t nameStart = FileName.find_last_of('/') + 1;
+  if (!DefaultExt.empty() && FileName.find('.', nameStart) == std::string::npos) FileName += "." + DefaultExt;
   return true;
 }

@@ -68,10 +68,12 @@ class TFileDialog {
  public:
   TFileDialog(TFileDialogKind kind, std::string fileName, std::string filter);
 
+  // A chosen name without a suffix gets "." and DefaultExt, when it is set.
   bool Execute();
   std::string InitialDir;
   std::string FileName;
   std::string Filter;
+  std::string DefaultExt;  // without the dot
 
  private:
   TFileDialogKind kind_;

@@ -67,6 +67,10 @@ std::string ProfileValue(const std::string& line, std::size_t valueStart) {
   return Unquoted(TrimSpaces(line.substr(valueStart)));
 }
 
+std::string ValueReadingAs(const std::string& text) {
+  return ProfileValue(text, 0) == text ? text : '"' + text + '"';
+}
+
 std::string CutProfileValue(std::string value) {
   if (value.size() > MaxProfileValueLength) value.resize(MaxProfileValueLength);
   return value;

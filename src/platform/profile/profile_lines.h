@@ -31,5 +31,9 @@ std::optional<TKeyLine> KeyLine(const std::string& line);
 // its ends and one pair of enclosing matching quotes removed.
 std::string ProfileValue(const std::string& line, std::size_t valueStart);
 
+// What to write so that a read returns the text: the text itself, or the
+// text in double quotes where the read would change it.
+std::string ValueReadingAs(const std::string& text);
+
 // The text cut to MaxProfileValueLength.
 std::string CutProfileValue(std::string value);

@@ -1,11 +1,14 @@
 #include "profile_text.h"
 
 #include <optional>
+#include <string_view>
 
 #include "integer_conversion.h"
 #include "profile_lines.h"
 
 namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool WritableSectionName(const std::string& name) {
   return !name.empty() && !HasLineBreak(name) && name.find(']') == std::string::npos && TrimWhiteSpace(name) == name;
@@ -20,12 +23,12 @@ bool WritableKeyName(const std::string& name) {
 
 TProfileText::TProfileText(const std::string& bytes) {
   std::size_t start = 0;
+  while (bytes.compare(start, ByteOrderMark.size(), ByteOrderMark) == 0) start += ByteOrderMark.size();
   while (start < bytes.size()) {
-    auto end = bytes.find('\n', start);
+    auto end = bytes.find_first_of("\r\n", start);
     if (end == std::string::npos) end = bytes.size();
-    std::string& line = lines_.emplace_back(bytes, start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    start = end + 1;
+    lines_.emplace_back(bytes, start, end - start);
+    start = bytes.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
   }
 
   std::optional<std::string> section;

@@ -27,8 +27,8 @@ class TProfileText {
   static constexpr std::size_t MaxValueLength = MaxProfileValueLength;
 
   TProfileText() = default;
-  // Splits the bytes into lines at LF; a CR before the LF belongs to the
-  // line ending.
+  // Splits the bytes into lines at LF, CR LF or a lone CR. UTF-8
+  // byte-order marks at the start are no part of the text.
   explicit TProfileText(const std::string& bytes);
   // The index refers to the text's own lines.
   TProfileText(const TProfileText&) = delete;

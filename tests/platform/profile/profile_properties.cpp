@@ -51,6 +51,10 @@ std::string CheckProfileProperties(const std::string& input) {
   if (TProfileText(original.Bytes()).Lines() != original.Lines()) return "rewriting changes the lines";
   if (original.Read(section, key, "").size() > TProfileText::MaxValueLength) return "read longer than the limit";
 
+  if (!HasLineBreak(value) && Expected(ValueReadingAs(value)) != CutProfileValue(value)) {
+    return "a value written as it reads does not read back as itself";
+  }
+
   TProfileText written(parts[0]);
   if (written.Write(section, key, value) != TProfileWriteResult::Written) {
     return written.Lines() == original.Lines() ? "" : "a refused write changed the text";

@@ -47,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"first_of_repeated_keys", "[R]\r\nK=1\r\nK=2\r\n", "R", "K", "1"},
         ReadCase{"repeated_section", "[R]\r\nA=1\r\n[S]\r\n[r]\r\nK=2\r\n", "R", "K", "2"},
         ReadCase{"bytes_unchanged", "[R]\r\nK=caf\xe9\x01\x7f\r\n", "R", "K", "caf\xe9\x01\x7f"},
-        ReadCase{"inner_cr_kept", "[R]\r\nK=a\rb\r\n", "R", "K", "a\rb"}),
+        ReadCase{"lone_cr_ends_a_line", "[R]\r\nK=a\rb=2\r\n", "R", "K", "a"},
+        ReadCase{"cr_only_lines", "[R]\rA=1\rK=2\r", "R", "K", "2"},
+        ReadCase{"cr_before_cr_lf", "[R]\r\r\nK=3\r\r\n", "R", "K", "3"},
+        ReadCase{"byte_order_mark_at_start", "\xEF\xBB\xBF[R]\r\nK=4\r\n", "R", "K", "4"},
+        ReadCase{"byte_order_mark_elsewhere", "[R]\r\n\xEF\xBB\xBFK=5\r\n", "R", "K", "DEFAULT"},
+        ReadCase{"repeated_byte_order_mark", "\xEF\xBB\xBF\xEF\xBB\xBF[R]\r\nK=6\r\n", "R", "K", "6"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ProfileRead, CutsAt2047Characters) {
@@ -66,6 +71,21 @@ TEST(ProfileRead, NumbersByTheIntegerConversion) {
   EXPECT_TRUE(text.ReadBool("R", "Two", false));
   EXPECT_FALSE(text.ReadBool("R", "Zero", true));
   EXPECT_TRUE(text.ReadBool("R", "Yes", true));
+}
+
+// What the export writes for a text: the text, or the text in double
+// quotes where a read would change it.
+TEST(ProfileValueReadingAs, ReadsBackAsTheText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain", "plain"},         {"a \"b\" c", "a \"b\" c"},     {"\t x \t", "\t x \t"},
+      {"\"", "\""},               {"'", "'"},                   {"\"x'", "\"x'"},
+      {"", ""},                   {" ", "\" \""},               {" lead", "\" lead\""},
+      {"trail ", "\"trail \""},   {"\"q\"", "\"\"q\"\""},       {"'q'", "\"'q'\""},
+      {"\"\"", "\"\"\"\""},         {"\" \"", "\"\" \"\""}};
+  for (const auto& [text, written] : cases) {
+    EXPECT_EQ(ValueReadingAs(text), written) << text;
+    EXPECT_EQ(TProfileText("[R]\r\nK=" + written + "\r\n").Read("R", "K", "DEFAULT"), text) << text;
+  }
 }
 
 struct WriteCase {
