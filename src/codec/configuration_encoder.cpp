@@ -110,9 +110,13 @@ class Encoder {
   void UncheckedNumber(TEdit* edit, Field field) {
     Put(image_, field, static_cast<std::uint32_t>(StrToInt(edit->Text())));
   }
-  // Text typed into an editable list counts as the item it names.
-  void List(TComboBox* list, ByteField field) {
-    Put(image_, field, static_cast<std::uint8_t>(list->NamedItemIndex()));
+  void List(TComboBox* list, ByteField field) { Put(image_, field, static_cast<std::uint8_t>(list->ItemIndex())); }
+  // Text typed into an editable list counts as the item it names; text
+  // that names none is no value of the setting.
+  void NamedItem(TComboBox* list, ByteField field, Message message) {
+    const int index = list->NamedItemIndex();
+    if (index < 0) Refuse(MessageText(message));
+    Put(image_, field, static_cast<std::uint8_t>(index));
   }
   void Text(const std::string& text, TextSlot slot, Subject subject, int record = 1);
   void PrintableText(TEdit* edit, TextSlot slot, Subject subject, int record = 1);
@@ -436,7 +440,7 @@ void Encoder::WeatherService() {
   Text(f_.WU_password->Text(), WuPassword, Subject::WuPassword);
   Text(f_.WU_normalserver->Text(), WuNormalserver, Subject::WuNormalserver);
   Text(f_.WU_rapidfireserver->Text(), WuRapidfireserver, Subject::WuRapidfireserver);
-  List(f_.WU_sendmethod, WuSendmethod);
+  NamedItem(f_.WU_sendmethod, WuSendmethod, Message::WuSendmethod);
   StoredThenChecked(f_.WU_normalrate, WuNormalrate, Minutes240, Message::WuNormalrate);
   StoredThenChecked(f_.WU_rapidfirerate, WuRapidfirerate, {5, 60}, Message::WuRapidfirerate);
 }

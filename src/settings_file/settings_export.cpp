@@ -2,6 +2,7 @@
 #include "Unit1.h"
 #include "Unit4.h"
 #include "dialogs.h"
+#include "encoder_messages.h"
 #include "ini_file.h"
 #include "integer_conversion.h"
 #include "profile_lines.h"
@@ -10,8 +11,21 @@
 
 namespace {
 
+// A value the device has no meaning for: its message ends the export.
+struct TRefusedSetting {
+  std::string Message;
+};
+
+// The send method list's item index; typed text that names no item is
+// refused, as the encoder refuses it.
+int SendMethodIndex(const TComboBox& list) {
+  const int index = list.NamedItemIndex();
+  if (index < 0) throw TRefusedSetting{MessageText(Message::WuSendmethod)};
+  return index;
+}
+
 // Gathers every key over the file's text; a numeric edit that does not
-// convert raises before anything reaches the file.
+// convert, or a refused setting, raises before anything reaches the file.
 void WriteSettings(TIniFile& ini, const TSettingsForms& forms) {
   for (const auto& header : HeaderKeys()) ini.WriteString(HeaderSection, header.Key, header.Value);
   for (const auto& row : SettingsKeys()) {
@@ -23,7 +37,9 @@ void WriteSettings(TIniFile& ini, const TSettingsForms& forms) {
                      ini.WriteInteger(row.Section, row.Key, StrToInt(key.Control(forms)->Text()));
                    },
                    [&](const TIndexKey& key) {
-                     ini.WriteInteger(row.Section, row.Key, key.Control(forms)->NamedItemIndex());
+                     const TComboBox* list = key.Control(forms);
+                     ini.WriteInteger(row.Section, row.Key,
+                                      list == forms.Form1.WU_sendmethod ? SendMethodIndex(*list) : list->ItemIndex());
                    },
                    [&](const TCheckKey& key) {
                      const bool checked = key.Control(forms)->Checked();
@@ -48,6 +64,11 @@ void TForm1::Savetofile1Click(TObject*) {
   // old file nor the one the export would leave.
   const std::string fileName = SaveDialog1->FileName;
   TIniFile ini(fileName, MaxSettingsFileSize);
-  WriteSettings(ini, {*this, *Form4});
+  try {
+    WriteSettings(ini, {*this, *Form4});
+  } catch (const TRefusedSetting& refused) {
+    InformationBox(refused.Message);
+    return;
+  }
   if (!ini.UpdateFile()) InformationBox(TooLargeSettingsFileText(fileName));
 }
