@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "configuration_codec.h"
 #include "settings_file_fixture.h"
 
 namespace {
@@ -89,6 +90,16 @@ TEST_F(SettingsFileTexts, EditorLineEndsAndByteOrderMarkRead) {
     EXPECT_EQ(filter->Packet2rf_filter_type12->ItemIndex(), 2);
     dialogs.boxes.clear();
   }
+}
+
+// The file carries a tab as any other byte; the encoder then refuses it.
+TEST_F(SettingsFileTexts, TabReadFromAFileReachesNoImage) {
+  SetText(folder.File("a.cfg"), "[!WARNING]\r\nVersion=v1.47\r\n[Radio]\r\nCallsign=SQ9Z\t7\r\n");
+  Import(folder.File("a.cfg"));
+  EXPECT_EQ(form->Callsign->Text(), "SQ9Z\t7");
+  EXPECT_EQ(EncodeConfigurationImage(form.get()), 0);
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].Text, "Callsign - forbidden characters.");
 }
 
 // As file dialogs add their filter's suffix; a chosen file that exists is
