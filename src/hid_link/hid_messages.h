@@ -17,6 +17,7 @@ inline constexpr char EepromReadSuccessLine[] = "Eeprom read success.";
 inline constexpr char EepromChecksumErrorLine[] = "Eeprom checksum error. Please reload configuration.";
 inline constexpr char EepromReadErrorLine[] = "Eeprom read error. Please reload configuration.";
 inline constexpr char FirmwareUpgradeSuccessLine[] = "Firmware upgrade success";
+inline constexpr char ClosesWhenFinishedLine[] = "The window closes when the transfer has finished.";
 
 // Diagnostic log only: what to check when the device is not found or does
 // not open.
