@@ -19,6 +19,17 @@ inline constexpr char EepromReadErrorLine[] = "Eeprom read error. Please reload 
 inline constexpr char FirmwareUpgradeSuccessLine[] = "Firmware upgrade success";
 inline constexpr char ClosesWhenFinishedLine[] = "The window closes when the transfer has finished.";
 
+// The log box's line on a found device that did not open: the cause, what
+// to do, and where the manual page says more. Either the node and
+// NoPermissionAdvice, or the node, the system's reason and ReplugAdvice.
+inline constexpr char OpenErrorPrefix[] = "Pelnor Rudi open error: ";
+inline constexpr char NoPermissionText[] = "no permission to open ";
+inline constexpr char NoPermissionAdvice[] =
+    ". Install the udev rule 70-pelnor-rudi.rules, then unplug the device and plug it in again. "
+    "See TROUBLESHOOTING in pelnor_configurator_hid(1).";
+inline constexpr char ReplugAdvice[] =
+    ". Unplug the device and plug it in again. See TROUBLESHOOTING in pelnor_configurator_hid(1).";
+
 // Diagnostic log only: what to check when the device is not found or does
 // not open.
 inline constexpr char NotFoundHint[] =

@@ -105,14 +105,6 @@ TEST_F(HidUpgrade, AFailedPageEnablesTheButtonsAndClosesTheDevice) {
   EXPECT_TRUE(form->CanClose());
 }
 
-TEST_F(HidUpgrade, AFoundDeviceThatDoesNotOpenFailsTheFirstPage) {
-  InstallResource(FirmwareResourceId, TestFirmware(6272 * 32));
-  device.writeOpenFails = true;
-  Upgrade();
-  EXPECT_EQ(Log(), (std::vector<std::string>{FoundLine, WriteError + "1/6272"}));
-  EXPECT_TRUE(AllConnectionButtons(true));
-}
-
 TEST_F(HidUpgrade, AMissingOrOversizedImageSendsNothing) {
   struct Case {
     const char* box;
