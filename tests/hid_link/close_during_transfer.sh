@@ -22,13 +22,8 @@ LD_PRELOAD=$1 ASAN_OPTIONS=\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}verify_asan_link_ord
 END
 chmod +x "$work/program"
 
-show_log() {
-  echo "$1; the simulated Rudi took:"
-  cat "$PELNOR_TEST_HID_LOG"
-  echo "standard error of the program:"
-  cat "$PROGRAM_LOG"
-  exit 1
-}
+# shellcheck source=show_log.sh
+source "$here/show_log.sh"
 
 "$here/../package/start_program.sh" "$work/program" "$3" "$4" "$here/start_transfer.sh" || exit 1
 echo "the program ended $(($(date +%s%N) / 1000000 - $(cat "$work/closed"))) ms after its window was closed"
