@@ -17,8 +17,13 @@ for _ in $(seq 200); do
   sleep 0.1
 done
 grep -q "pelnor.hid: cannot open" "$PROGRAM_LOG" || { echo "no refused open"; exit 1; }
-sleep 0.5  # the log box shows its lines within a tick
-# shellcheck disable=SC2046
-xdotool mousemove --window "$window" $(at "${log_box[@]}") click 1 key ctrl+a key ctrl+c
-sleep 0.5
-"$X11_CLIPBOARD" >"$LOG_BOX"
+# The log box shows its lines within a tick; a busy machine may take longer
+# to show them and to take the keys: copy again until a line follows the
+# found line.
+for _ in $(seq 50); do
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$window" $(at "${log_box[@]}") click 1 key ctrl+a key ctrl+c
+  sleep 0.2
+  "$X11_CLIPBOARD" >"$LOG_BOX"
+  [ "$(wc -l <"$LOG_BOX")" -lt 1 ] || break
+done
