@@ -20,9 +20,8 @@ void EditionConstructorAdditions(TForm1& form) {
   for (TButton* button : {form.Button4, form.Button5, form.Button3}) {
     button->SetLeft(button->Left() - TransferButtonShift);
   }
-  // The upgrade lets window messages run; closing then would leave the
-  // device half-flashed.
-  form.OnCloseQuery = [] { return !FirmwareUpgradeRunning(); };
+  // A close during a write would leave the device's memory torn.
+  form.OnCloseQuery = [&form] { return MainWindowMayClose(form); };
 }
 
 void TForm1::Button1Click(TObject*) {}

@@ -1,7 +1,12 @@
 #include "hid_device.h"
 
+#include <locale.h>
+#include <string.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -44,6 +49,24 @@ void LogSeenInterfaces(const std::vector<THidInterface>& interfaces) {
   }
 }
 
+// The system's reason in English, whatever the locale the user runs in:
+// the log box shows bytes, not the locale's characters.
+std::string SystemErrorText(int errorNumber) {
+  const locale_t c = newlocale(LC_MESSAGES_MASK, "C", nullptr);
+  std::string text = c ? strerror_l(errorNumber, c) : std::strerror(errorNumber);
+  if (c) freelocale(c);
+  return text;
+}
+
+std::string OpenFailureLine(const THidSystem& system, const std::string& path) {
+  const int errorNumber = system.LastErrorNumber();
+  if (errorNumber == EACCES || errorNumber == EPERM) {
+    return OpenErrorPrefix + (NoPermissionText + path) + NoPermissionAdvice;
+  }
+  const std::string reason = errorNumber != 0 ? SystemErrorText(errorNumber) : system.LastError();
+  return OpenErrorPrefix + path + ": " + reason + ReplugAdvice;
+}
+
 std::unique_ptr<THidHandle> OpenLogged(THidSystem& system, const std::string& path, THidAccess access) {
   auto handle = system.Open(path, access);
   if (!handle) {
@@ -79,12 +102,16 @@ bool OpenHidDevice(TForm1& form) {
     return false;
   }
   qCInfo(lcHid).noquote() << "matched" << QString::fromStdString(match->DevicePath);
-  // The read handle is opened only when the write handle opened; a handle
-  // that did not open fails the operation's first exchange.
+  // The read handle is opened only when the write handle opened.
   HidWriteHandle = OpenLogged(system, match->DevicePath, THidAccess::Write);
   HidReadHandle = HidWriteHandle ? OpenLogged(system, match->DevicePath, THidAccess::Read) : nullptr;
-  if (HidReadHandle) DiscardQueuedReports(*HidReadHandle);
   form.Memo1->AddLine(RudiFoundLine);
+  if (!HidReadHandle) {
+    form.Memo1->AddLine(OpenFailureLine(system, match->DevicePath));
+    CloseHidDevice();
+    return false;
+  }
+  DiscardQueuedReports(*HidReadHandle);
   return true;
 }
 

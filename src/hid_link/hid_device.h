@@ -18,8 +18,9 @@ extern std::unique_ptr<THidHandle> HidReadHandle;
 bool MatchesHidDevice(const THidInterface& hidInterface);
 
 // Opens both handles on the first matching interface and logs the found
-// line; true even when an open failed (the first exchange then fails).
-// Logs the not-found line and returns false when nothing matches.
+// line. When a handle does not open, logs its cause after the found line,
+// leaves nothing open and returns false; so it does when nothing matches,
+// with the not-found line.
 bool OpenHidDevice(TForm1& form);
 // Closes whatever is open; harmless when nothing is.
 void CloseHidDevice();

@@ -17,6 +17,18 @@ inline constexpr char EepromReadSuccessLine[] = "Eeprom read success.";
 inline constexpr char EepromChecksumErrorLine[] = "Eeprom checksum error. Please reload configuration.";
 inline constexpr char EepromReadErrorLine[] = "Eeprom read error. Please reload configuration.";
 inline constexpr char FirmwareUpgradeSuccessLine[] = "Firmware upgrade success";
+inline constexpr char ClosesWhenFinishedLine[] = "The window closes when the transfer has finished.";
+
+// The log box's line on a found device that did not open: the cause, what
+// to do, and where the manual page says more. Either the node and
+// NoPermissionAdvice, or the node, the system's reason and ReplugAdvice.
+inline constexpr char OpenErrorPrefix[] = "Pelnor Rudi open error: ";
+inline constexpr char NoPermissionText[] = "no permission to open ";
+inline constexpr char NoPermissionAdvice[] =
+    ". Install the udev rule 70-pelnor-rudi.rules, then unplug the device and plug it in again. "
+    "See TROUBLESHOOTING in pelnor_configurator_hid(1).";
+inline constexpr char ReplugAdvice[] =
+    ". Unplug the device and plug it in again. See TROUBLESHOOTING in pelnor_configurator_hid(1).";
 
 // Diagnostic log only: what to check when the device is not found or does
 // not open.

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int ConfigurationPageCount = ConfigurationImageSize / HidPageSize;
 
-bool upgradeRunning = false;
-
 std::string PageLine(const char* prefix, std::uint32_t pageIndex, std::uint32_t pageCount) {
   return prefix + std::to_string(pageIndex + 1) + "/" + std::to_string(pageCount);
 }
@@ -36,27 +34,19 @@ void EnableConnectionButtons(TForm1& form, bool enabled) {
   }
 }
 
-void LogStoppedByClose(const char* transfer, int pageIndex) {
-  qCInfo(lcHid) << "configuration" << transfer << "stopped before page" << pageIndex + 1 << "of"
-                << ConfigurationPageCount << "- the window was closed";
+void LogReadStoppedByClose(int pageIndex) {
+  qCInfo(lcHid) << "configuration read stopped before page" << pageIndex + 1 << "of" << ConfigurationPageCount
+                << "- the window was closed";
 }
-
-// Marks the upgrade as running for as long as it is in scope.
-struct UpgradeRunningScope {
-  UpgradeRunningScope() { upgradeRunning = true; }
-  ~UpgradeRunningScope() { upgradeRunning = false; }
-};
 
 }  // namespace
 
 void WriteConfigurationPages(TForm1& form) {
   StartProgress(form, ConfigurationPageCount);
+  const TWriteRunning running(form);
   TWindowCloseWatch closeWatch(form);
   for (int p = 0; p < ConfigurationPageCount; ++p) {
-    if (closeWatch.Closed()) {
-      LogStoppedByClose("write", p);
-      return;
-    }
+    closeWatch.Look();
     if (!WriteConfigurationPage(form.ConfigurationImage + p * HidPageSize, static_cast<std::uint16_t>(p))) {
       form.Memo1->AddLine(PageLine(PageWriteErrorPrefix, p, ConfigurationPageCount));
       return;
@@ -73,7 +63,7 @@ void ReadConfigurationPages(TForm1& form) {
   TWindowCloseWatch closeWatch(form);
   for (int p = 0; p < ConfigurationPageCount; ++p) {
     if (closeWatch.Closed()) {
-      LogStoppedByClose("read", p);
+      LogReadStoppedByClose(p);
       return;
     }
     if (!ReadConfigurationPage(ReceivedImage + p * HidPageSize, static_cast<std::uint16_t>(p))) {
@@ -105,7 +95,7 @@ void UpgradeFirmware(TForm1& form) {
   const std::uint32_t pageCount = buffer.PageCount;
 
   StartProgress(form, static_cast<int>(pageCount));
-  const UpgradeRunningScope running;
+  const TWriteRunning running(form);
   EnableConnectionButtons(form, false);
   for (std::uint32_t i = 0; i < pageCount; ++i) {
     Application->ProcessMessages();
@@ -123,5 +113,3 @@ void UpgradeFirmware(TForm1& form) {
   form.ProgressBar1->SetPosition(0);
   CloseHidDevice();
 }
-
-bool FirmwareUpgradeRunning() { return upgradeRunning; }

@@ -128,21 +128,20 @@ TEST_F(HidReports, VersionShownFromAnUnsignedValue) {
   EXPECT_EQ(Log(), std::vector<std::string>{FoundLine});
 }
 
-TEST_F(HidReports, ExchangesOnAHandleThatDidNotOpenFail) {
+// An open that failed leaves nothing open: every exchange fails unsent.
+TEST_F(HidReports, ExchangesAfterAFailedOpenFail) {
   CloseHidDevice();
-  device.readOpenFails = true;
-  ASSERT_TRUE(OpenHidDevice(*form));
   std::array<std::uint8_t, 32> page{};
-  EXPECT_FALSE(ReadConfigurationPage(page.data(), 0));
-  EXPECT_FALSE(ShowFirmwareVersion(*form));
-  EXPECT_TRUE(dialogs.boxes.empty());
-
-  CloseHidDevice();
-  device.requests.clear();
-  device.writeOpenFails = true;
-  ASSERT_TRUE(OpenHidDevice(*form));
-  EXPECT_FALSE(WriteConfigurationPage(page.data(), 0));
+  for (const bool writeFails : {true, false}) {
+    device.writeOpenFails = writeFails;
+    device.readOpenFails = !writeFails;
+    ASSERT_FALSE(OpenHidDevice(*form));
+    EXPECT_FALSE(ReadConfigurationPage(page.data(), 0));
+    EXPECT_FALSE(WriteConfigurationPage(page.data(), 0));
+    EXPECT_FALSE(ShowFirmwareVersion(*form));
+  }
   EXPECT_TRUE(device.requests.empty());
+  EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 }  // namespace

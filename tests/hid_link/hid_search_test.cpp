@@ -68,27 +68,27 @@ TEST_F(HidSearch, AllocationFailureShowsAPlainBoxAndLogsNothing) {
   EXPECT_TRUE(device.openedPaths.empty());
 }
 
-// Success is the write handle having opened; the read handle is opened
-// only then. Either way the device counts as found.
-TEST_F(HidSearch, AHandleThatDoesNotOpenStillCountsAsFound) {
+// The read handle is opened only when the write handle opened. A handle
+// that does not open leaves the device found but nothing open.
+TEST_F(HidSearch, AHandleThatDoesNotOpenIsFoundButLeavesNothingOpen) {
   struct Case {
     bool writeOpenFails, readOpenFails;
     std::size_t opens;
-    bool writeOpen, readOpen;
   };
-  const Case cases[] = {{true, false, 0, false, false}, {false, true, 1, true, false}, {true, true, 0, false, false}};
+  const Case cases[] = {{true, false, 0}, {false, true, 1}, {true, true, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "write fails " << c.writeOpenFails << ", read fails " << c.readOpenFails);
     form->Memo1->Clear();
     device.openedPaths.clear();
     device.writeOpenFails = c.writeOpenFails;
     device.readOpenFails = c.readOpenFails;
-    EXPECT_TRUE(OpenHidDevice(*form));
-    EXPECT_EQ(Log(), std::vector<std::string>{FoundLine});
+    EXPECT_FALSE(OpenHidDevice(*form));
+    ASSERT_EQ(Log().size(), 2u);
+    EXPECT_EQ(Log()[0], FoundLine);
     EXPECT_EQ(device.openedPaths.size(), c.opens);
-    EXPECT_EQ(static_cast<bool>(HidWriteHandle), c.writeOpen);
-    EXPECT_EQ(static_cast<bool>(HidReadHandle), c.readOpen);
-    CloseHidDevice();
+    EXPECT_FALSE(HidWriteHandle);
+    EXPECT_FALSE(HidReadHandle);
+    EXPECT_EQ(device.openHandles, 0);
   }
 }
 

@@ -53,13 +53,6 @@ TEST_F(HidConfigWrite, NothingIsSentWithoutADevice) {
   EXPECT_TRUE(dialogs.boxes.empty());
 }
 
-TEST_F(HidConfigWrite, AFoundDeviceThatDoesNotOpenFailsTheFirstPage) {
-  device.writeOpenFails = true;
-  Write();
-  EXPECT_EQ(Log(), (std::vector<std::string>{FoundLine, WriteError + "1/64"}));
-  EXPECT_EQ(form->ProgressBar1->Position(), 0);
-}
-
 TEST_F(HidConfigWrite, EncoderRefusalOpensNothingButThePcTimeIsTakenFirst) {
   form->Uploadpctime->SetChecked(true);
   form->Rtcyear->SetText("1999");
@@ -204,15 +197,6 @@ TEST_F(HidConfigRead, NoDeviceLeavesTheControlsAsTheyWere) {
   EXPECT_EQ(Log(), std::vector<std::string>{NotFoundLine});
   EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_TRUE(std::all_of(std::begin(ReceivedImage), std::end(ReceivedImage), [](std::uint8_t b) { return b == 0; }));
-  ExpectFactorySettings();
-}
-
-TEST_F(HidConfigRead, AFoundDeviceThatDoesNotOpenFailsTheFirstPage) {
-  StoreEncodedSettings();
-  device.readOpenFails = true;
-  ReadConfig();
-  EXPECT_EQ(Log(), (std::vector<std::string>{FoundLine, ReadError + "1/64", ChecksumErrorLine}));
-  EXPECT_TRUE(dialogs.boxes.empty());
   ExpectFactorySettings();
 }
 

@@ -75,21 +75,20 @@ TEST_F(HidUpgrade, ButtonsAreDisabledAndMessagesRunBeforeEachPage) {
     QTimer::singleShot(0, form->Widget(), [&] { messagesRunAfter.push_back(device.requests.size()); });
     if (request == 3) {
       form->Button4->Click();  // disabled: no read starts
-      form->Close();
+      form->Close();  // waits for the end of the upgrade
       shownAfterClose.push_back(form->Widget()->isVisible());
     }
   };
   Upgrade();
   EXPECT_EQ(disabledAtPage, std::vector<bool>(10, true));
-  EXPECT_EQ(messagesRunAfter, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  // Before each page, and once more at the end, where the user's input is dropped.
+  EXPECT_EQ(messagesRunAfter, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(shownAfterClose, std::vector<bool>{true});
   EXPECT_FALSE(Asked(0xFC));
   EXPECT_TRUE(AllConnectionButtons(true));
   EXPECT_FALSE(form->Button1->Visible());
   EXPECT_FALSE(form->Button2->Visible());
   EXPECT_EQ(Log().back(), "Firmware upgrade success");
-
-  form->Close();
   EXPECT_FALSE(form->Widget()->isVisible());
 }
 
@@ -104,14 +103,6 @@ TEST_F(HidUpgrade, AFailedPageEnablesTheButtonsAndClosesTheDevice) {
   EXPECT_TRUE(AllConnectionButtons(true));
   EXPECT_EQ(device.openHandles, 0);
   EXPECT_TRUE(form->CanClose());
-}
-
-TEST_F(HidUpgrade, AFoundDeviceThatDoesNotOpenFailsTheFirstPage) {
-  InstallResource(FirmwareResourceId, TestFirmware(6272 * 32));
-  device.writeOpenFails = true;
-  Upgrade();
-  EXPECT_EQ(Log(), (std::vector<std::string>{FoundLine, WriteError + "1/6272"}));
-  EXPECT_TRUE(AllConnectionButtons(true));
 }
 
 TEST_F(HidUpgrade, AMissingOrOversizedImageSendsNothing) {

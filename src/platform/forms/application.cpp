@@ -12,12 +12,13 @@ namespace {
 
 TApplication theApplication;
 
-// Drops what the user does: keys, the mouse, the wheel, touch, shortcuts
-// and drops.
+// Drops what the user does: keys, an input method's commit, the mouse, the
+// wheel, touch, shortcuts and drops.
 class InputDropper : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
+      case QEvent::InputMethod:
       case QEvent::Shortcut:
       case QEvent::DragEnter:
       case QEvent::DragMove:

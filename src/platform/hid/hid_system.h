@@ -46,9 +46,12 @@ class THidSystem {
   // nothing is present or the list can't be had; std::bad_alloc when its
   // records can't be allocated.
   virtual std::vector<THidInterface> PresentInterfaces() = 0;
-  // Nothing when the path can't be opened; LastError() then says why.
+  // Nothing when the path can't be opened; LastError() then says why and
+  // LastErrorNumber() gives the system's error number (errno), 0 when the
+  // system gave none.
   virtual std::unique_ptr<THidHandle> Open(const std::string& path, THidAccess access) = 0;
   virtual std::string LastError() const = 0;
+  virtual int LastErrorNumber() const = 0;
 };
 
 THidSystem& HidSystem();

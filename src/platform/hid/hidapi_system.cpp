@@ -2,6 +2,7 @@
 
 #include <hidapi/hidapi.h>
 
+#include <cerrno>
 #include <memory>
 
 #include "bounded_report_writer.h"
@@ -85,13 +86,17 @@ std::vector<THidInterface> HidapiSystem::PresentInterfaces() {
 }
 
 std::unique_ptr<THidHandle> HidapiSystem::Open(const std::string& path, THidAccess access) {
+  errno = 0;
   hid_device* device = hid_open_path(path.c_str());
   if (!device) {
+    // What the node's open(2) left, before anything else can change it.
+    lastErrorNumber_ = errno;
     lastError_ = Narrow(hid_error(nullptr));
     if (lastError_.empty()) lastError_ = "cannot open " + path;
     return nullptr;
   }
   lastError_.clear();
+  lastErrorNumber_ = 0;
   if (access == THidAccess::Write) return std::make_unique<HidapiWriteHandle>(device);
   return std::make_unique<HidapiReadHandle>(device);
 }

@@ -7,7 +7,9 @@ class HidapiSystem : public THidSystem {
   std::vector<THidInterface> PresentInterfaces() override;
   std::unique_ptr<THidHandle> Open(const std::string& path, THidAccess access) override;
   std::string LastError() const override { return lastError_; }
+  int LastErrorNumber() const override { return lastErrorNumber_; }
 
  private:
   std::string lastError_;
+  int lastErrorNumber_ = 0;
 };

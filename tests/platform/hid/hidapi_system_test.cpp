@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 
 #include "fake_hidapi.h"
 #include "hidapi_system.h"
@@ -41,8 +43,22 @@ TEST_F(HidapiSystemTest, AnOpenThatFailsLeavesItsReason) {
   Fake.unopenable = {"/dev/hidraw3"};
   EXPECT_EQ(system.Open("/dev/hidraw3", THidAccess::Write), nullptr);
   EXPECT_EQ(system.LastError(), "Permission denied");
+  EXPECT_EQ(system.LastErrorNumber(), EACCES);
   EXPECT_NE(system.Open("/dev/hidraw4", THidAccess::Read), nullptr);
   EXPECT_EQ(system.LastError(), "");
+  EXPECT_EQ(system.LastErrorNumber(), 0);
+}
+
+// A real node the user may not open, made by refused_open.sh: the
+// system's own refusal gives its error number, for each access.
+TEST_F(HidapiSystemTest, ARealNodeThatRefusesTheUserGivesItsErrorNumber) {
+  const char* node = std::getenv("PELNOR_TEST_REFUSED_NODE");
+  if (!node) GTEST_SKIP() << "needs a node the user may not open (refused_open.sh)";
+  Fake.opensPaths = true;
+  for (const THidAccess access : {THidAccess::Write, THidAccess::Read}) {
+    EXPECT_EQ(system.Open(node, access), nullptr);
+    EXPECT_EQ(system.LastErrorNumber(), EACCES);
+  }
 }
 
 TEST_F(HidapiSystemTest, WritesTheWholeReportWithItsIdByte) {
