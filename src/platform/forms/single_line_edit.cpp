@@ -56,6 +56,15 @@ QClipboard::Mode PasteKeyMode(const QKeyEvent& event) {
                                                                            : QClipboard::Clipboard;
 }
 
+// The Paste of Qt's standard menu, known by its text before the shortcut.
+QAction* FindPasteAction(const QMenu& menu) {
+  const QString paste = QLineEdit::tr("&Paste");
+  const QList<QAction*> actions = menu.actions();
+  const auto found = std::find_if(actions.begin(), actions.end(),
+                                  [&](const QAction* action) { return action->text().section('\t', 0, 0) == paste; });
+  return found != actions.end() ? *found : nullptr;
+}
+
 }  // namespace
 
 SingleLineEdit::SingleLineEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -173,13 +182,17 @@ void SingleLineEdit::dropEvent(QDropEvent* event) {
   event->setAccepted(drop.isAccepted());
 }
 
+// Qt's menu is kept, but for its Paste, which would run Qt's own paste
+// that knows none of the rules: an action of ours takes its place, so that
+// however Qt wired its own, nothing of that wiring is left in the menu.
 void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
-  // The menu's Paste calls Qt's own paste, which knows none of the rules.
-  for (QAction* action : menu->actions()) {
-    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
-      connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-    }
+  if (QAction* qtPaste = FindPasteAction(*menu)) {
+    auto* paste = new QAction(qtPaste->icon(), qtPaste->text(), menu);
+    paste->setEnabled(qtPaste->isEnabled());
+    connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+    menu->insertAction(qtPaste, paste);
+    menu->removeAction(qtPaste);
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());

@@ -4,6 +4,7 @@
 // first line break, with "?" for each character without a byte.
 #include <gtest/gtest.h>
 
+#include <QActionEvent>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "edit.h"
@@ -291,6 +293,45 @@ TEST_P(EditPasteStep, IsUndoneApartFromTyping) {
 INSTANTIATE_TEST_SUITE_P(Ways, EditPasteStep,
                          ::testing::Values(PasteWay::Key, PasteWay::Menu, PasteWay::MiddleButton),
                          WayParamName);
+
+// Wires Qt's Paste action, the first Paste added to each menu built while
+// it lives, to Qt's own paste once more by a function pointer, the way
+// newer Qt wires its menu.
+class QtPasteWiring : public QObject {
+ public:
+  explicit QtPasteWiring(QLineEdit* edit) : edit_(edit) { QApplication::instance()->installEventFilter(this); }
+  ~QtPasteWiring() override { QApplication::instance()->removeEventFilter(this); }
+  bool Wired() const { return wired_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (event->type() != QEvent::ActionAdded || menu == nullptr || menu->property(WiredMenu).toBool()) return false;
+    QAction* action = static_cast<QActionEvent*>(event)->action();
+    if (action->text().startsWith("&Paste")) {
+      connect(action, &QAction::triggered, edit_, &QLineEdit::paste);
+      menu->setProperty(WiredMenu, true);
+      wired_ = true;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr const char* WiredMenu = "qtPasteWired";
+  QLineEdit* edit_;
+  bool wired_ = false;
+};
+
+// The menu's Paste keeps the rules however Qt wires its own Paste action.
+TEST_F(PastingEdit, MenuPasteKeepsTheRulesHoweverQtWiresIt) {
+  const QtPasteWiring wiring(Line());
+  for (const auto& [pasted, after] : {std::pair{"SQ2AB\n", "SQ2AB"}, std::pair{"\xF0\x9D\x84\x9Ex", "?x"}}) {
+    edit->SetText("");
+    Paste(PasteWay::Menu, QString::fromUtf8(pasted), 0);
+    EXPECT_EQ(edit->Text(), after);
+  }
+  EXPECT_TRUE(wiring.Wired());
+}
 
 // After typing, a paste over the selection that the limit cuts is undone
 // back to the typed text.
