@@ -20,14 +20,17 @@ namespace {
 // Qt's own maximum length of a line edit.
 constexpr int QtMaxLength = 32767;
 
+bool IsControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
 // What a paste, a drop or an input method brings into one line: the text
 // up to its first line break, each character without a byte (one code
-// point) shown as "?", as the conversion to the code page shows it.
+// point) shown as "?", as the conversion to the code page shows it, and
+// each control character as "?" too.
 QString OneLineOfBytes(const QString& text) {
   QString line;
   for (const char32_t c : text.toUcs4()) {
     if (c == '\r' || c == '\n') break;
-    line += c <= 0xFF ? QChar(c) : QChar('?');
+    line += c <= 0xFF && !IsControlCharacter(c) ? QChar(c) : QChar('?');
   }
   return line;
 }

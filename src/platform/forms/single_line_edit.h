@@ -3,8 +3,8 @@
 // enters is cut to the room left below the limit once the selection has
 // gone, text set from code is held whole, and what is pasted, dropped or
 // committed by an input method ends at its first line break, each
-// character without a byte becoming "?". Undo and redo work after every
-// way in.
+// character without a byte and each control character becoming "?". Undo
+// and redo work after every way in.
 #include <QClipboard>
 #include <QLineEdit>
 

@@ -142,6 +142,10 @@ const PasteCase pasteCases[] = {
     {"", 0, 0, "\xF0\x9D\x84\x9Ex", "?x"},         // a character beyond 16 bits is one "?"
     {"Beacon text", 0, 11, "Joe\xE2\x80\x99s digi \xE2\x80\x93 Krak\xC3\xB3w", "Joe?s digi ? Krak\xF3w", 95},
     {"", 0, 0, "Joe\xE2\x80\x99s digi", "Joe?s "},  // then cut to the limit
+    {"", 0, 0, "SQ9Z\t7\n", "SQ9Z?7"},               // a control character shows as "?" too
+    {"", 0, 0, "A\vB\fC", "A?B?C"},
+    {"", 0, 0, "AB\xC2\x85" "CD", "AB?CD"},          // U+0085 ends no line
+    {"", 0, 0, "\x1F \x7E\x7F\xC2\x80\xC2\x9F\xC2\xA0", "? ~???\xA0", 8},  // the ends of both ranges
 };
 
 // The ways text comes in besides typing: the paste key, the context menu's
