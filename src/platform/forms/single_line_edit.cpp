@@ -120,29 +120,38 @@ void SingleLineEdit::keyPressEvent(QKeyEvent* event) {
 void SingleLineEdit::Paste(QClipboard::Mode mode) {
   const QString line = OneLineOfBytes(QGuiApplication::clipboard()->text(mode)).left(RoomOverSelection());
   if (line.isEmpty() && !hasSelectedText()) return;
-  // As Qt's own paste, an undo step of its own: the removal of a selection
-  // ends the step before it.
-  if (!hasSelectedText()) EndUndoStep();
+  EndUndoStep();
   insert(line);
   EndUndoStep();
 }
 
 // Qt ends an undo step when the cursor moves: a move away and back ends it
-// where the cursor stands.
+// where the cursor stands, and the selection is made again. An empty edit
+// has no room to move in, but clearing it ends the step as well.
 void SingleLineEdit::EndUndoStep() {
-  if (text().isEmpty()) return;
+  if (text().isEmpty()) {
+    clear();
+    return;
+  }
   const int cursor = cursorPosition();
+  const int start = selectionStart();
+  const int length = selectionLength();
   setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
   setCursorPosition(cursor);
+  if (length > 0) setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
 }
 
 // The commit replaces the selection, and the characters the input method
-// names beside the cursor.
+// names beside the cursor. It is an undo step of its own; the steps are
+// ended only while no text is being composed, as moving the cursor or
+// clearing the edit would end the composing.
 void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
   if (event->commitString().isEmpty()) {
     QLineEdit::inputMethodEvent(event);
+    composing_ = !event->preeditString().isEmpty();
     return;
   }
+  if (!composing_) EndUndoStep();
   const qsizetype kept = text().size() - selectedText().size();
   const qsizetype at = std::max(0, (hasSelectedText() ? selectionStart() : cursorPosition()) + event->replacementStart());
   const int length = event->replacementLength();
@@ -154,6 +163,8 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
   commit.setCommitString(line, event->replacementStart(), length);
   QLineEdit::inputMethodEvent(&commit);
   event->setAccepted(commit.isAccepted());
+  composing_ = !event->preeditString().isEmpty();
+  if (!composing_) EndUndoStep();
 }
 
 void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
@@ -166,7 +177,8 @@ void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
 }
 
-// A drop goes in at the point dropped on; a selection stays in the text.
+// A drop goes in at the point dropped on, an undo step of its own; a
+// selection stays in the text.
 void SingleLineEdit::dropEvent(QDropEvent* event) {
   if (isReadOnly() || !event->mimeData()->hasText()) {
     QLineEdit::dropEvent(event);
@@ -180,7 +192,9 @@ void SingleLineEdit::dropEvent(QDropEvent* event) {
   QMimeData data;
   data.setText(line);
   QDropEvent drop(event->position(), event->possibleActions(), &data, event->buttons(), event->modifiers());
+  EndUndoStep();
   QLineEdit::dropEvent(&drop);
+  EndUndoStep();
   event->setDropAction(drop.dropAction());
   event->setAccepted(drop.isAccepted());
 }

@@ -159,15 +159,18 @@ struct PasteWayCase {
   PasteCase paste;
 };
 
-std::vector<PasteWayCase> PasteWayCases() {
-  std::vector<PasteWayCase> cases;
+// Each case by each way in, but a case with a selection to replace only by
+// the ways that paste at the cursor.
+template <typename WayCase, typename Case, std::size_t N, typename Selects>
+std::vector<WayCase> ByEachWay(const Case (&cases)[N], Selects selects) {
+  std::vector<WayCase> byWay;
   for (PasteWay way : {PasteWay::Key, PasteWay::Menu, PasteWay::MiddleButton, PasteWay::Drop, PasteWay::InputMethod}) {
     const bool atAPoint = way == PasteWay::MiddleButton || way == PasteWay::Drop;
-    for (const PasteCase& paste : pasteCases) {
-      if (!atAPoint || paste.selected == 0) cases.push_back({way, paste});
+    for (const Case& c : cases) {
+      if (!atAPoint || !selects(c)) byWay.push_back({way, c});
     }
   }
-  return cases;
+  return byWay;
 }
 
 std::string WayName(PasteWay way) {
@@ -270,33 +273,71 @@ TEST_P(EditPaste, InsertsWhatFitsAtTheCursor) {
   EXPECT_EQ(edit->Text(), c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EditPaste, ::testing::ValuesIn(PasteWayCases()), PasteWayCaseName);
+bool SelectsText(const PasteCase& c) { return c.selected > 0; }
 
-class EditPasteStep : public PastingEdit, public ::testing::WithParamInterface<PasteWay> {};
+INSTANTIATE_TEST_SUITE_P(Cases, EditPaste, ::testing::ValuesIn(ByEachWay<PasteWayCase>(pasteCases, SelectsText)),
+                         PasteWayCaseName);
 
-// A paste is an undo step of its own, apart from the typing before and after
-// it, as Qt's own paste is.
-TEST_P(EditPasteStep, IsUndoneApartFromTyping) {
-  const PasteWay way = GetParam();
-  if (!CanPaste(way)) GTEST_SKIP() << "no selection clipboard on this platform";
-  edit->SetText("");
-  Type("AB");
-  Paste(way, "CD", 2);
-  EXPECT_EQ(edit->Text(), "ABCD");
-  Undo();
-  EXPECT_EQ(edit->Text(), "AB");
-  Redo();
-  EXPECT_EQ(edit->Text(), "ABCD");
-  Type("E");
-  Undo();
-  EXPECT_EQ(edit->Text(), "ABCD");
-  Undo();
-  EXPECT_EQ(edit->Text(), "AB");
+// What the edit holds before the paste: nothing, typed "AB", typed "AB"
+// deleted whole, or typed "AB" selected for the paste to replace.
+enum class Before { Nothing, Typing, Deletion, Selection };
+
+struct PasteStepCase {
+  Before before;
+  const char* pasted;
+  const char* typedAfter;
+  std::vector<std::string> undone;  // the text, then after each undo
+};
+
+const PasteStepCase pasteStepCases[] = {
+    {Before::Nothing, "CD", "E", {"CDE", "CD", ""}},
+    {Before::Typing, "CD", "E", {"ABCDE", "ABCD", "AB", ""}},
+    {Before::Deletion, "CD", "E", {"CDE", "CD", "", "AB", ""}},
+    {Before::Selection, "CD", "E", {"CDE", "CD", "AB", ""}},
+    {Before::Selection, "\nXY", "Z", {"Z", "", "AB", ""}},  // the paste empties the edit
+};
+
+struct PasteStepWayCase {
+  PasteWay way;
+  PasteStepCase step;
+};
+
+std::string PasteStepWayCaseName(const ::testing::TestParamInfo<PasteStepWayCase>& info) {
+  static const char* const befores[] = {"FromEmpty", "AfterTyping", "AfterDeletion", "OverTheSelection"};
+  return WayName(info.param.way) + befores[static_cast<int>(info.param.step.before)] + std::to_string(info.index);
 }
 
+void PrintTo(const PasteStepWayCase& c, std::ostream* out) { *out << '"' << c.step.pasted << '"'; }
+
+class EditPasteStep : public PastingEdit, public ::testing::WithParamInterface<PasteStepWayCase> {};
+
+// A paste is an undo step of its own whichever way it comes in, apart from
+// the typing or deletion before it and the typing after it.
+TEST_P(EditPasteStep, IsUndoneApartFromTheStepsAround) {
+  const auto& [way, c] = GetParam();
+  if (!CanPaste(way)) GTEST_SKIP() << "no selection clipboard on this platform";
+  edit->SetText("");
+  if (c.before != Before::Nothing) Type("AB");
+  if (c.before == Before::Deletion || c.before == Before::Selection) Line()->selectAll();
+  if (c.before == Before::Deletion) Key(Qt::Key_Backspace);
+  Paste(way, QString::fromLatin1(c.pasted), Line()->cursorPosition());
+  Type(QString::fromLatin1(c.typedAfter));
+  EXPECT_EQ(edit->Text(), c.undone.front());
+  for (std::size_t i = 1; i < c.undone.size(); ++i) {
+    Undo();
+    EXPECT_EQ(edit->Text(), c.undone[i]) << "after undo " << i;
+  }
+  for (std::size_t i = c.undone.size() - 1; i-- > 0;) {
+    Redo();
+    EXPECT_EQ(edit->Text(), c.undone[i]) << "after redo back to undo " << i;
+  }
+}
+
+bool ReplacesASelection(const PasteStepCase& c) { return c.before == Before::Selection; }
+
 INSTANTIATE_TEST_SUITE_P(Ways, EditPasteStep,
-                         ::testing::Values(PasteWay::Key, PasteWay::Menu, PasteWay::MiddleButton),
-                         WayParamName);
+                         ::testing::ValuesIn(ByEachWay<PasteStepWayCase>(pasteStepCases, ReplacesASelection)),
+                         PasteStepWayCaseName);
 
 // Wires Qt's Paste action, the first Paste added to each menu built while
 // it lives, to Qt's own paste once more by a function pointer, the way
