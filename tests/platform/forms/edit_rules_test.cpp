@@ -447,6 +447,22 @@ TEST_F(EditRules, TextIsOneByteACharacterThroughLatin1) {
   EXPECT_EQ(edit->Text(), "a\xE9");
 }
 
+// What an input method commits while it goes on composing leaves the text
+// being composed shown after it, the cursor within it.
+TEST_F(EditRules, ComposingGoesOnAfterACommit) {
+  Type("AB");
+  const auto compose = [this](const QString& committed) {
+    QInputMethodEvent event("xyz", {{QInputMethodEvent::Cursor, 3, 1, {}}});
+    event.setCommitString(committed);
+    QApplication::sendEvent(edit->Widget(), &event);
+    return Line()->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+  };
+  const int beforeTheCommit = compose("");
+  const int afterTheCommit = compose("C");
+  EXPECT_EQ(edit->Text(), "ABC");
+  EXPECT_GT(afterTheCommit, beforeTheCommit);
+}
+
 TEST_F(EditRules, NoLimitWhenTheMaximumIsZero) {
   edit->SetMaxLength(0);
   Type("ABCDEFGHIJKL");
