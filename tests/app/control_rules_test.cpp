@@ -134,24 +134,31 @@ TEST_F(ControlRules, PasteIsCutToTheRoomLeft) {
   }
 }
 
-// A line break pasted with a call sign or a number stays out of the edit,
-// so the configuration written is that of the text without it.
-TEST_F(ControlRules, PastedLineBreaksNeverReachTheImage) {
+// A line break pasted with a call sign or a number stays out of the edit
+// and a tab becomes "?", so the configuration written is that of the text
+// typed without them.
+TEST_F(ControlRules, PastedLineBreaksAndTabsNeverReachTheImage) {
   const auto filter = std::make_unique<TForm4>();
   TForm4* const previousForm4 = std::exchange(Form4, filter.get());
+  struct PasteCase {
+    TEdit* edit;
+    const char* typed;
+    const char* pasted;
+  };
+  const PasteCase cases[] = {{form->Callsign, "SQ9Z?7", "SQ9Z\t7\n"}, {form->Txdelay, "300", "300\r\n"}};
   // Bytes 0 to 5 are the stamp drawn at each encode and the checksum.
   const auto encode = [this] {
     EXPECT_EQ(EncodeConfigurationImage(form.get()), 1);
     return std::vector<std::uint8_t>(std::begin(form->ConfigurationImage) + 6, std::end(form->ConfigurationImage));
   };
-  form->Callsign->SetText("SQ2AB");
-  form->Txdelay->SetText("300");
+  for (const PasteCase& c : cases) c.edit->SetText(c.typed);
   const std::vector<std::uint8_t> typed = encode();
-  for (const auto& [edit, pasted] : {std::pair{form->Callsign, "SQ2AB\n"}, std::pair{form->Txdelay, "300\r\n"}}) {
-    edit->SetText("");
-    edit->Widget()->setFocus();
-    QApplication::clipboard()->setText(pasted);
-    QTest::keyClick(edit->Widget(), Qt::Key_V, Qt::ControlModifier);
+  for (const PasteCase& c : cases) {
+    c.edit->SetText("");
+    c.edit->Widget()->setFocus();
+    QApplication::clipboard()->setText(c.pasted);
+    QTest::keyClick(c.edit->Widget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(c.edit->Text(), c.typed);
   }
   EXPECT_EQ(encode(), typed);
   EXPECT_TRUE(dialogs.boxes.empty());

@@ -20,14 +20,17 @@ namespace {
 // Qt's own maximum length of a line edit.
 constexpr int QtMaxLength = 32767;
 
+bool IsControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
 // What a paste, a drop or an input method brings into one line: the text
 // up to its first line break, each character without a byte (one code
-// point) shown as "?", as the conversion to the code page shows it.
+// point) shown as "?", as the conversion to the code page shows it, and
+// each control character as "?" too.
 QString OneLineOfBytes(const QString& text) {
   QString line;
   for (const char32_t c : text.toUcs4()) {
     if (c == '\r' || c == '\n') break;
-    line += c <= 0xFF ? QChar(c) : QChar('?');
+    line += c <= 0xFF && !IsControlCharacter(c) ? QChar(c) : QChar('?');
   }
   return line;
 }
@@ -54,6 +57,15 @@ QClipboard::Mode PasteKeyMode(const QKeyEvent& event) {
       event.key() == Qt::Key_Insert && event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
   return selectionKey && QGuiApplication::clipboard()->supportsSelection() ? QClipboard::Selection
                                                                            : QClipboard::Clipboard;
+}
+
+// The Paste of Qt's standard menu, known by its text before the shortcut.
+QAction* FindPasteAction(const QMenu& menu) {
+  const QString paste = QLineEdit::tr("&Paste");
+  const QList<QAction*> actions = menu.actions();
+  const auto found = std::find_if(actions.begin(), actions.end(),
+                                  [&](const QAction* action) { return action->text().section('\t', 0, 0) == paste; });
+  return found != actions.end() ? *found : nullptr;
 }
 
 }  // namespace
@@ -108,29 +120,38 @@ void SingleLineEdit::keyPressEvent(QKeyEvent* event) {
 void SingleLineEdit::Paste(QClipboard::Mode mode) {
   const QString line = OneLineOfBytes(QGuiApplication::clipboard()->text(mode)).left(RoomOverSelection());
   if (line.isEmpty() && !hasSelectedText()) return;
-  // As Qt's own paste, an undo step of its own: the removal of a selection
-  // ends the step before it.
-  if (!hasSelectedText()) EndUndoStep();
+  EndUndoStep();
   insert(line);
   EndUndoStep();
 }
 
 // Qt ends an undo step when the cursor moves: a move away and back ends it
-// where the cursor stands.
+// where the cursor stands, and the selection is made again. An empty edit
+// has no room to move in, but clearing it ends the step as well.
 void SingleLineEdit::EndUndoStep() {
-  if (text().isEmpty()) return;
+  if (text().isEmpty()) {
+    clear();
+    return;
+  }
   const int cursor = cursorPosition();
+  const int start = selectionStart();
+  const int length = selectionLength();
   setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
   setCursorPosition(cursor);
+  if (length > 0) setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
 }
 
 // The commit replaces the selection, and the characters the input method
-// names beside the cursor.
+// names beside the cursor. It is an undo step of its own; the steps are
+// ended only while no text is being composed, as moving the cursor or
+// clearing the edit would end the composing.
 void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
   if (event->commitString().isEmpty()) {
     QLineEdit::inputMethodEvent(event);
+    composing_ = !event->preeditString().isEmpty();
     return;
   }
+  if (!composing_) EndUndoStep();
   const qsizetype kept = text().size() - selectedText().size();
   const qsizetype at = std::max(0, (hasSelectedText() ? selectionStart() : cursorPosition()) + event->replacementStart());
   const int length = event->replacementLength();
@@ -142,6 +163,8 @@ void SingleLineEdit::inputMethodEvent(QInputMethodEvent* event) {
   commit.setCommitString(line, event->replacementStart(), length);
   QLineEdit::inputMethodEvent(&commit);
   event->setAccepted(commit.isAccepted());
+  composing_ = !event->preeditString().isEmpty();
+  if (!composing_) EndUndoStep();
 }
 
 void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
@@ -154,7 +177,8 @@ void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
 }
 
-// A drop goes in at the point dropped on; a selection stays in the text.
+// A drop goes in at the point dropped on, an undo step of its own; a
+// selection stays in the text.
 void SingleLineEdit::dropEvent(QDropEvent* event) {
   if (isReadOnly() || !event->mimeData()->hasText()) {
     QLineEdit::dropEvent(event);
@@ -168,18 +192,24 @@ void SingleLineEdit::dropEvent(QDropEvent* event) {
   QMimeData data;
   data.setText(line);
   QDropEvent drop(event->position(), event->possibleActions(), &data, event->buttons(), event->modifiers());
+  EndUndoStep();
   QLineEdit::dropEvent(&drop);
+  EndUndoStep();
   event->setDropAction(drop.dropAction());
   event->setAccepted(drop.isAccepted());
 }
 
+// Qt's menu is kept, but for its Paste, which would run Qt's own paste
+// that knows none of the rules: an action of ours takes its place, so that
+// however Qt wired its own, nothing of that wiring is left in the menu.
 void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
-  // The menu's Paste calls Qt's own paste, which knows none of the rules.
-  for (QAction* action : menu->actions()) {
-    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
-      connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-    }
+  if (QAction* qtPaste = FindPasteAction(*menu)) {
+    auto* paste = new QAction(qtPaste->icon(), qtPaste->text(), menu);
+    paste->setEnabled(qtPaste->isEnabled());
+    connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+    menu->insertAction(qtPaste, paste);
+    menu->removeAction(qtPaste);
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());

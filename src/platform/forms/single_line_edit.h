@@ -3,8 +3,9 @@
 // enters is cut to the room left below the limit once the selection has
 // gone, text set from code is held whole, and what is pasted, dropped or
 // committed by an input method ends at its first line break, each
-// character without a byte becoming "?". Undo and redo work after every
-// way in.
+// character without a byte and each control character becoming "?". Each
+// of those ways in is an undo step of its own; undo and redo work after
+// every way in.
 #include <QClipboard>
 #include <QLineEdit>
 
@@ -36,4 +37,6 @@ class SingleLineEdit : public QLineEdit {
   void EndUndoStep();
 
   int limit_ = 0;
+  // An input method shows text it has not committed yet.
+  bool composing_ = false;
 };

@@ -4,6 +4,7 @@
 // first line break, with "?" for each character without a byte.
 #include <gtest/gtest.h>
 
+#include <QActionEvent>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "edit.h"
@@ -140,6 +142,10 @@ const PasteCase pasteCases[] = {
     {"", 0, 0, "\xF0\x9D\x84\x9Ex", "?x"},         // a character beyond 16 bits is one "?"
     {"Beacon text", 0, 11, "Joe\xE2\x80\x99s digi \xE2\x80\x93 Krak\xC3\xB3w", "Joe?s digi ? Krak\xF3w", 95},
     {"", 0, 0, "Joe\xE2\x80\x99s digi", "Joe?s "},  // then cut to the limit
+    {"", 0, 0, "SQ9Z\t7\n", "SQ9Z?7"},               // a control character shows as "?" too
+    {"", 0, 0, "A\vB\fC", "A?B?C"},
+    {"", 0, 0, "AB\xC2\x85" "CD", "AB?CD"},          // U+0085 ends no line
+    {"", 0, 0, "\x1F \x7E\x7F\xC2\x80\xC2\x9F\xC2\xA0", "? ~???\xA0", 8},  // the ends of both ranges
 };
 
 // The ways text comes in besides typing: the paste key, the context menu's
@@ -153,15 +159,18 @@ struct PasteWayCase {
   PasteCase paste;
 };
 
-std::vector<PasteWayCase> PasteWayCases() {
-  std::vector<PasteWayCase> cases;
+// Each case by each way in, but a case with a selection to replace only by
+// the ways that paste at the cursor.
+template <typename WayCase, typename Case, std::size_t N, typename Selects>
+std::vector<WayCase> ByEachWay(const Case (&cases)[N], Selects selects) {
+  std::vector<WayCase> byWay;
   for (PasteWay way : {PasteWay::Key, PasteWay::Menu, PasteWay::MiddleButton, PasteWay::Drop, PasteWay::InputMethod}) {
     const bool atAPoint = way == PasteWay::MiddleButton || way == PasteWay::Drop;
-    for (const PasteCase& paste : pasteCases) {
-      if (!atAPoint || paste.selected == 0) cases.push_back({way, paste});
+    for (const Case& c : cases) {
+      if (!atAPoint || !selects(c)) byWay.push_back({way, c});
     }
   }
-  return cases;
+  return byWay;
 }
 
 std::string WayName(PasteWay way) {
@@ -264,33 +273,110 @@ TEST_P(EditPaste, InsertsWhatFitsAtTheCursor) {
   EXPECT_EQ(edit->Text(), c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EditPaste, ::testing::ValuesIn(PasteWayCases()), PasteWayCaseName);
+bool SelectsText(const PasteCase& c) { return c.selected > 0; }
 
-class EditPasteStep : public PastingEdit, public ::testing::WithParamInterface<PasteWay> {};
+INSTANTIATE_TEST_SUITE_P(Cases, EditPaste, ::testing::ValuesIn(ByEachWay<PasteWayCase>(pasteCases, SelectsText)),
+                         PasteWayCaseName);
 
-// A paste is an undo step of its own, apart from the typing before and after
-// it, as Qt's own paste is.
-TEST_P(EditPasteStep, IsUndoneApartFromTyping) {
-  const PasteWay way = GetParam();
-  if (!CanPaste(way)) GTEST_SKIP() << "no selection clipboard on this platform";
-  edit->SetText("");
-  Type("AB");
-  Paste(way, "CD", 2);
-  EXPECT_EQ(edit->Text(), "ABCD");
-  Undo();
-  EXPECT_EQ(edit->Text(), "AB");
-  Redo();
-  EXPECT_EQ(edit->Text(), "ABCD");
-  Type("E");
-  Undo();
-  EXPECT_EQ(edit->Text(), "ABCD");
-  Undo();
-  EXPECT_EQ(edit->Text(), "AB");
+// What the edit holds before the paste: nothing, typed "AB", typed "AB"
+// deleted whole, or typed "AB" selected for the paste to replace.
+enum class Before { Nothing, Typing, Deletion, Selection };
+
+struct PasteStepCase {
+  Before before;
+  const char* pasted;
+  const char* typedAfter;
+  std::vector<std::string> undone;  // the text, then after each undo
+};
+
+const PasteStepCase pasteStepCases[] = {
+    {Before::Nothing, "CD", "E", {"CDE", "CD", ""}},
+    {Before::Typing, "CD", "E", {"ABCDE", "ABCD", "AB", ""}},
+    {Before::Deletion, "CD", "E", {"CDE", "CD", "", "AB", ""}},
+    {Before::Selection, "CD", "E", {"CDE", "CD", "AB", ""}},
+    {Before::Selection, "\nXY", "Z", {"Z", "", "AB", ""}},  // the paste empties the edit
+};
+
+struct PasteStepWayCase {
+  PasteWay way;
+  PasteStepCase step;
+};
+
+std::string PasteStepWayCaseName(const ::testing::TestParamInfo<PasteStepWayCase>& info) {
+  static const char* const befores[] = {"FromEmpty", "AfterTyping", "AfterDeletion", "OverTheSelection"};
+  return WayName(info.param.way) + befores[static_cast<int>(info.param.step.before)] + std::to_string(info.index);
 }
 
+void PrintTo(const PasteStepWayCase& c, std::ostream* out) { *out << '"' << c.step.pasted << '"'; }
+
+class EditPasteStep : public PastingEdit, public ::testing::WithParamInterface<PasteStepWayCase> {};
+
+// A paste is an undo step of its own whichever way it comes in, apart from
+// the typing or deletion before it and the typing after it.
+TEST_P(EditPasteStep, IsUndoneApartFromTheStepsAround) {
+  const auto& [way, c] = GetParam();
+  if (!CanPaste(way)) GTEST_SKIP() << "no selection clipboard on this platform";
+  edit->SetText("");
+  if (c.before != Before::Nothing) Type("AB");
+  if (c.before == Before::Deletion || c.before == Before::Selection) Line()->selectAll();
+  if (c.before == Before::Deletion) Key(Qt::Key_Backspace);
+  Paste(way, QString::fromLatin1(c.pasted), Line()->cursorPosition());
+  Type(QString::fromLatin1(c.typedAfter));
+  EXPECT_EQ(edit->Text(), c.undone.front());
+  for (std::size_t i = 1; i < c.undone.size(); ++i) {
+    Undo();
+    EXPECT_EQ(edit->Text(), c.undone[i]) << "after undo " << i;
+  }
+  for (std::size_t i = c.undone.size() - 1; i-- > 0;) {
+    Redo();
+    EXPECT_EQ(edit->Text(), c.undone[i]) << "after redo back to undo " << i;
+  }
+}
+
+bool ReplacesASelection(const PasteStepCase& c) { return c.before == Before::Selection; }
+
 INSTANTIATE_TEST_SUITE_P(Ways, EditPasteStep,
-                         ::testing::Values(PasteWay::Key, PasteWay::Menu, PasteWay::MiddleButton),
-                         WayParamName);
+                         ::testing::ValuesIn(ByEachWay<PasteStepWayCase>(pasteStepCases, ReplacesASelection)),
+                         PasteStepWayCaseName);
+
+// Wires Qt's Paste action, the first Paste added to each menu built while
+// it lives, to Qt's own paste once more by a function pointer, the way
+// newer Qt wires its menu.
+class QtPasteWiring : public QObject {
+ public:
+  explicit QtPasteWiring(QLineEdit* edit) : edit_(edit) { QApplication::instance()->installEventFilter(this); }
+  ~QtPasteWiring() override { QApplication::instance()->removeEventFilter(this); }
+  bool Wired() const { return wired_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (event->type() != QEvent::ActionAdded || menu == nullptr || menu->property(WiredMenu).toBool()) return false;
+    QAction* action = static_cast<QActionEvent*>(event)->action();
+    if (action->text().startsWith("&Paste")) {
+      connect(action, &QAction::triggered, edit_, &QLineEdit::paste);
+      menu->setProperty(WiredMenu, true);
+      wired_ = true;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr const char* WiredMenu = "qtPasteWired";
+  QLineEdit* edit_;
+  bool wired_ = false;
+};
+
+// The menu's Paste keeps the rules however Qt wires its own Paste action.
+TEST_F(PastingEdit, MenuPasteKeepsTheRulesHoweverQtWiresIt) {
+  const QtPasteWiring wiring(Line());
+  for (const auto& [pasted, after] : {std::pair{"SQ2AB\n", "SQ2AB"}, std::pair{"\xF0\x9D\x84\x9Ex", "?x"}}) {
+    edit->SetText("");
+    Paste(PasteWay::Menu, QString::fromUtf8(pasted), 0);
+    EXPECT_EQ(edit->Text(), after);
+  }
+  EXPECT_TRUE(wiring.Wired());
+}
 
 // After typing, a paste over the selection that the limit cuts is undone
 // back to the typed text.
@@ -359,6 +445,22 @@ TEST_F(EditRules, TextIsOneByteACharacterThroughLatin1) {
   QTest::sendKeyEvent(QTest::Click, edit->Widget(), Qt::Key_unknown, QString(QChar(0x20AC)), Qt::NoModifier);
   QTest::sendKeyEvent(QTest::Click, edit->Widget(), Qt::Key_unknown, QString(QChar(0xE9)), Qt::NoModifier);
   EXPECT_EQ(edit->Text(), "a\xE9");
+}
+
+// What an input method commits while it goes on composing leaves the text
+// being composed shown after it, the cursor within it.
+TEST_F(EditRules, ComposingGoesOnAfterACommit) {
+  Type("AB");
+  const auto compose = [this](const QString& committed) {
+    QInputMethodEvent event("xyz", {{QInputMethodEvent::Cursor, 3, 1, {}}});
+    event.setCommitString(committed);
+    QApplication::sendEvent(edit->Widget(), &event);
+    return Line()->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+  };
+  const int beforeTheCommit = compose("");
+  const int afterTheCommit = compose("C");
+  EXPECT_EQ(edit->Text(), "ABC");
+  EXPECT_GT(afterTheCommit, beforeTheCommit);
 }
 
 TEST_F(EditRules, NoLimitWhenTheMaximumIsZero) {

@@ -161,12 +161,13 @@ TEST_F(TypedListText, KeepsTheUndoHistoryOfTyping) {
   EXPECT_EQ(list->Text(), "ab");
 }
 
-// What is pasted into the edit ends at its first line break.
+// What is pasted into the edit ends at its first line break, with "?" for
+// a control character.
 TEST_F(TypedListText, PasteKeepsItsFirstLine) {
-  QApplication::clipboard()->setText("COM3\r\n");
+  QApplication::clipboard()->setText("CO\tM3\r\n");
   box()->lineEdit()->selectAll();
   Key(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(list->Text(), "COM3");
+  EXPECT_EQ(list->Text(), "CO?M3");
   EXPECT_EQ(list->ItemIndex(), -1);
 }
 
