@@ -23,6 +23,10 @@
 
 namespace {
 
+// Offscreen has no X selection; ctest runs these cases again under Xvfb.
+constexpr const char* NoSelectionClipboard =
+    "no selection clipboard on this platform; the ctest cases platform_forms_selection_paste* run this under Xvfb";
+
 class EditRules : public ::testing::Test {
  protected:
   EditRules() {
@@ -252,7 +256,7 @@ class EditPaste : public PastingEdit, public ::testing::WithParamInterface<Paste
 // take it back and bring it again, the text before it whole.
 TEST_P(EditPaste, InsertsWhatFitsAtTheCursor) {
   const auto& [way, c] = GetParam();
-  if (!CanPaste(way)) GTEST_SKIP() << "no selection clipboard on this platform";
+  if (!CanPaste(way)) GTEST_SKIP() << NoSelectionClipboard;
   edit->SetMaxLength(c.limit);
   edit->SetText(c.before);
   Line()->setSelection(c.selectFrom, c.selected);
@@ -272,7 +276,7 @@ class EditPasteStep : public PastingEdit, public ::testing::WithParamInterface<P
 // it, as Qt's own paste is.
 TEST_P(EditPasteStep, IsUndoneApartFromTyping) {
   const PasteWay way = GetParam();
-  if (!CanPaste(way)) GTEST_SKIP() << "no selection clipboard on this platform";
+  if (!CanPaste(way)) GTEST_SKIP() << NoSelectionClipboard;
   edit->SetText("");
   Type("AB");
   Paste(way, "CD", 2);
@@ -311,7 +315,7 @@ TEST_F(PastingEdit, CutPasteOverTypedTextIsUndoneToIt) {
 // under X.
 TEST_F(EditRules, MiddleButtonPasteIsCutToTheRoomLeft) {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!clipboard->supportsSelection()) GTEST_SKIP() << "no selection clipboard on this platform";
+  if (!clipboard->supportsSelection()) GTEST_SKIP() << NoSelectionClipboard;
   clipboard->setText("SP3XYZ-12", QClipboard::Selection);
   edit->SetText("AB");
   QTest::mouseClick(edit->Widget(), Qt::MiddleButton, Qt::NoModifier, QPoint(edit->Widget()->width() - 2, 5));
@@ -322,7 +326,7 @@ TEST_F(EditRules, MiddleButtonPasteIsCutToTheRoomLeft) {
 // the same rules.
 TEST_F(EditRules, SelectionPasteKeyTakesTheSelection) {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!clipboard->supportsSelection()) GTEST_SKIP() << "no selection clipboard on this platform";
+  if (!clipboard->supportsSelection()) GTEST_SKIP() << NoSelectionClipboard;
   clipboard->setText("SP3XYZ-12\n", QClipboard::Selection);
   clipboard->setText("clipboard");
   edit->SetText("AB");
@@ -335,7 +339,7 @@ class ReadOnlyEdit : public PastingEdit, public ::testing::WithParamInterface<Pa
 
 TEST_P(ReadOnlyEdit, TakesNothing) {
   const PasteWay way = GetParam();
-  if (!CanPaste(way)) GTEST_SKIP() << "no selection clipboard on this platform";
+  if (!CanPaste(way)) GTEST_SKIP() << NoSelectionClipboard;
   edit->SetText("AB");
   edit->SetReadOnly(true);
   Paste(way, "CD", 2);
