@@ -136,7 +136,9 @@ TEST_F(MainWindow, FileDialogsWithTheirNamesAndFilters) {
 TEST_F(MainWindow, ShownOnTheFirstTabAndPage) {
   EXPECT_EQ(form->PageControl1->ActivePageIndex(), 0);
   for (const TPageControl* nested : form->NestedPages) {
-    if (nested) EXPECT_EQ(nested->ActivePageIndex(), 0) << nested->Name();
+    if (nested) {
+      EXPECT_EQ(nested->ActivePageIndex(), 0) << nested->Name();
+    }
   }
   EXPECT_TRUE(dialogs.boxes.empty());
 }

@@ -1,5 +1,6 @@
 // Seeded random and mutated images through the decoder: random bytes behind
 // the right version, random versions, and encoded images with bytes changed.
+#include <algorithm>
 #include <random>
 #include <vector>
 

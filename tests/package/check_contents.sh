@@ -12,7 +12,7 @@ fail() { echo "$*"; failed=1; }
 
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 
-udev_rules=$(pkg-config --variable=udevdir udev)/rules.d
+udev_rules=$("$(dirname "$0")/udev_rules_dir.sh")
 expected=(
   /usr/bin/pelnor_configurator_com
   /usr/bin/pelnor_configurator_hid

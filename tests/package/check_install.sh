@@ -6,7 +6,7 @@
 set -euo pipefail
 build=$1
 prefix=$2
-rules_dir=${3:-$(pkg-config --variable=udevdir udev)/rules.d}
+rules_dir=${3:-$("$(dirname "$0")/udev_rules_dir.sh")}
 destdir=$(mktemp -d)
 trap 'rm -rf "$destdir"' EXIT
 failed=0

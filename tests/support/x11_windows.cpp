@@ -35,7 +35,7 @@ TX11Display::~TX11Display() {
 xcb_atom_t TX11Display::Atom(const char* name) {
   auto reply = Take(xcb_intern_atom_reply(
       connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::string(name).size()), name), nullptr));
-  return reply ? reply->atom : XCB_ATOM_NONE;
+  return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 std::string TX11Display::Caption(xcb_window_t window) {

@@ -33,7 +33,9 @@ TEST_P(CheckBoxSet, HandlerRunsOnlyOnAChange) {
   };
   box->SetChecked(c.set);
   ASSERT_EQ(static_cast<int>(seen.size()), c.runs);
-  if (c.runs) EXPECT_EQ(seen[0], c.set);
+  if (c.runs) {
+    EXPECT_EQ(seen[0], c.set);
+  }
   EXPECT_EQ(box->Checked(), c.set);
 }
 

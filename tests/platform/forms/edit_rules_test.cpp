@@ -25,6 +25,10 @@
 
 namespace {
 
+// Offscreen has no X selection; ctest runs these cases again under Xvfb.
+constexpr const char* NoSelectionClipboard =
+    "no selection clipboard on this platform; the ctest cases platform_forms_selection_paste* run this under Xvfb";
+
 class EditRules : public ::testing::Test {
  protected:
   EditRules() {
@@ -261,7 +265,7 @@ class EditPaste : public PastingEdit, public ::testing::WithParamInterface<Paste
 // take it back and bring it again, the text before it whole.
 TEST_P(EditPaste, InsertsWhatFitsAtTheCursor) {
   const auto& [way, c] = GetParam();
-  if (!CanPaste(way)) GTEST_SKIP() << "no selection clipboard on this platform";
+  if (!CanPaste(way)) GTEST_SKIP() << NoSelectionClipboard;
   edit->SetMaxLength(c.limit);
   edit->SetText(c.before);
   Line()->setSelection(c.selectFrom, c.selected);
@@ -315,7 +319,7 @@ class EditPasteStep : public PastingEdit, public ::testing::WithParamInterface<P
 // the typing or deletion before it and the typing after it.
 TEST_P(EditPasteStep, IsUndoneApartFromTheStepsAround) {
   const auto& [way, c] = GetParam();
-  if (!CanPaste(way)) GTEST_SKIP() << "no selection clipboard on this platform";
+  if (!CanPaste(way)) GTEST_SKIP() << NoSelectionClipboard;
   edit->SetText("");
   if (c.before != Before::Nothing) Type("AB");
   if (c.before == Before::Deletion || c.before == Before::Selection) Line()->selectAll();
@@ -397,7 +401,7 @@ TEST_F(PastingEdit, CutPasteOverTypedTextIsUndoneToIt) {
 // under X.
 TEST_F(EditRules, MiddleButtonPasteIsCutToTheRoomLeft) {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!clipboard->supportsSelection()) GTEST_SKIP() << "no selection clipboard on this platform";
+  if (!clipboard->supportsSelection()) GTEST_SKIP() << NoSelectionClipboard;
   clipboard->setText("SP3XYZ-12", QClipboard::Selection);
   edit->SetText("AB");
   QTest::mouseClick(edit->Widget(), Qt::MiddleButton, Qt::NoModifier, QPoint(edit->Widget()->width() - 2, 5));
@@ -408,7 +412,7 @@ TEST_F(EditRules, MiddleButtonPasteIsCutToTheRoomLeft) {
 // the same rules.
 TEST_F(EditRules, SelectionPasteKeyTakesTheSelection) {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!clipboard->supportsSelection()) GTEST_SKIP() << "no selection clipboard on this platform";
+  if (!clipboard->supportsSelection()) GTEST_SKIP() << NoSelectionClipboard;
   clipboard->setText("SP3XYZ-12\n", QClipboard::Selection);
   clipboard->setText("clipboard");
   edit->SetText("AB");
@@ -421,7 +425,7 @@ class ReadOnlyEdit : public PastingEdit, public ::testing::WithParamInterface<Pa
 
 TEST_P(ReadOnlyEdit, TakesNothing) {
   const PasteWay way = GetParam();
-  if (!CanPaste(way)) GTEST_SKIP() << "no selection clipboard on this platform";
+  if (!CanPaste(way)) GTEST_SKIP() << NoSelectionClipboard;
   edit->SetText("AB");
   edit->SetReadOnly(true);
   Paste(way, "CD", 2);

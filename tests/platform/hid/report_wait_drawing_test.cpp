@@ -74,7 +74,9 @@ void PrintTo(const TReportWait& wait, std::ostream* out) { *out << wait.name; }
 class ReportWaitDrawing : public testing::TestWithParam<TReportWait> {};
 
 TEST_P(ReportWaitDrawing, WhatTheLogAndTheBarHoldIsOnTheScreenDuringTheWait) {
-  if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "the screen is read from X";
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+    GTEST_SKIP() << "the screen is read from X; the ctest case platform_hid_drawing_during_waits runs this under Xvfb";
+  }
   TForm form("Form");
   form.SetClientSize(400, 160);
   auto* memo = form.Add<TMemo>("Memo1");
