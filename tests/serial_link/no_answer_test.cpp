@@ -75,6 +75,7 @@ TEST_F(LateAckTest, AnAckHeldBackIsNeverCountedByASecondPressAndNoWriteEndsAsSen
   ASSERT_TRUE(OpenPort());
   form->Button5->Click();
   ASSERT_TRUE(ServeUntil([&] { return LogEndsWith(PageLine(EepromPageSentLine, 5)); }));
+  ASSERT_TRUE(device.WaitForCommands(6));
   ServeFor(std::chrono::milliseconds(800));
   form->Button5->Click();
   ASSERT_TRUE(LogEndsWith(EepromWriteRunningLine)) << "the first write ended within 0.8 s";

@@ -60,6 +60,7 @@ TEST_P(OneTransferTest, APressDuringATransferSendsNothingAndSaysWhichTransferRun
   const std::vector<std::string> whole = running.log();
   std::vector<std::string> expected(whole.begin(), whole.begin() + 7);  // up to the line for page 3
   ASSERT_TRUE(ServeUntil([&] { return Log() == expected; }));
+  ASSERT_TRUE(device.WaitForCommands(4));
   const int position = form->ProgressBar1->Position();
 
   Press(pressed);

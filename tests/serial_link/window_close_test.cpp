@@ -42,6 +42,7 @@ class WindowCloseTest : public WorkerTest, public testing::WithParamInterface<Cl
     const std::vector<std::string> whole = GetParam().log();
     const std::vector<std::string> log(whole.begin(), whole.begin() + 7);
     EXPECT_TRUE(ServeUntil([&] { return Log() == log; }));
+    EXPECT_TRUE(device.WaitForCommands(4));
     return log;
   }
 };
