@@ -60,7 +60,7 @@ std::string PortOpenErrorLine(const std::string& name, const TComOpenFailure& fa
     case EBUSY:
     case EAGAIN:
       cause = device + " is held by another program, for example a second copy of this program; fuser -v " + device +
-              " names it.";
+              " (in the package psmisc) names it.";
       break;
     case ENOENT:
     case ENODEV:

@@ -89,7 +89,7 @@ TEST_F(OpenErrorLineTest, APortHeldByAnotherProgramNamesFuser) {
 
   ExpectRefused("Serial port open error: " + line.DevicePath() +
                 " is held by another program, for example a second copy of this program; fuser -v " +
-                line.DevicePath() + " names it." + ManualPage);
+                line.DevicePath() + " (in the package psmisc) names it." + ManualPage);
 }
 
 TEST_F(OpenErrorLineTest, ALinkToAMissingDeviceNamesTheDeviceItNames) {
