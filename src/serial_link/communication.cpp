@@ -1,6 +1,5 @@
 #include "communication.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,38 +9,16 @@
 #include "link_senders.h"
 #include "log_categories.h"
 #include "read_port.h"
+#include "transfer_kinds.h"
 #include "transfer_log_lines.h"
+#include "window_close.h"
 
 TThreadPtr<TCommThread> CommThread;
 
 namespace {
 
-// A reply of a kind that has no running transfer answers an abandoned
-// worker's transfer or an ended one: it changes nothing.
-bool Running(const TLinkTransfer& transfer) { return transfer.Code != NoLinkRequest; }
-
-// Takes no further reply of its kind until a new transfer of that kind starts.
-void End(TLinkTransfer& transfer) { transfer = {}; }
-
 void DropAck(std::uint8_t code, const char* transfer) {
   qCInfo(lcSerial, "acknowledgement 0x%02X dropped: no %s is running", code, transfer);
-}
-
-struct TTransferKind {
-  std::uint8_t Code;
-  const char* Name;
-  const char* StoppedLine;
-};
-
-constexpr TTransferKind TransferKinds[] = {
-    {FirmwareUploadRequest, "firmware upload", FirmwareUploadStoppedLine},
-    {ConfigWriteRequest, "configuration write", EepromWriteStoppedLine},
-    {ConfigReadRequest, "configuration read", EepromReadStoppedLine},
-};
-
-const TTransferKind& KindOf(const TLinkTransfer& transfer) {
-  return *std::find_if(std::begin(TransferKinds), std::end(TransferKinds),
-                       [&](const TTransferKind& kind) { return kind.Code == transfer.Code; });
 }
 
 // However the worker's loop ends, an exception from a hand-over included:
@@ -59,23 +36,38 @@ TCommThread::TCommThread(TForm1& form, TComHandle port) : form_(form), port_(por
 void TCommThread::Execute() {
   const std::unique_ptr<TComPort, void (*)(TComHandle)> closer(port_, CloseAtEnd);
   while (!Terminated()) {
-    NotePortReadable(ReadPort(port_, receiver_, ReceivedImage, *this));
-    replyWatch_.Check();
+    const TPortRead read = ReadPort(port_, receiver_, ReceivedImage, *this);
+    NotePortReadable(read.Ok);
+    // A full read may have left the answer in the port.
+    if (read.Count < ReadPortLength && replyWatch_.Overdue()) EndUnanswered();
     StartTransfer(TakeLinkRequest());
   }
-  StopUnfinishedTransfers();
+  StopUnfinishedTransfer();
 }
 
-void TCommThread::StopUnfinishedTransfers() {
-  const bool uploadRunning = Running(upload_);
-  for (TLinkTransfer* transfer : {&upload_, &write_, &read_}) {
-    if (!Running(*transfer)) continue;
-    const TTransferKind& kind = KindOf(*transfer);
-    qCInfo(lcSerial, "%s stopped by Close port at page %u", kind.Name, transfer->Counters.CurrentPage);
-    LogLine(kind.StoppedLine);
-    End(*transfer);
-  }
-  if (uploadRunning) ShowUploadProgress(0);
+void TCommThread::EndTransfer(std::string_view line) {
+  const bool upload = Runs(FirmwareUploadRequest);
+  transfer_ = {};
+  replyWatch_.Answered();
+  EndLinkTransfer();
+  if (!line.empty()) LogLine(line);
+  if (upload) ShowUploadProgress(0);
+  Queue([&form = form_] { CloseWindowIfWaiting(form); });
+}
+
+void TCommThread::StopUnfinishedTransfer() {
+  if (Runs(NoLinkRequest)) return;
+  const TTransferKind& kind = TransferKindOf(transfer_.Code);
+  qCInfo(lcSerial, "%s stopped by Close port at page %u", kind.Name, transfer_.Counters.CurrentPage);
+  EndTransfer(kind.StoppedLine);
+}
+
+void TCommThread::EndUnanswered() {
+  const TTransferKind& kind = TransferKindOf(transfer_.Code);
+  const std::uint32_t page = transfer_.Counters.CurrentPage;
+  qCInfo(lcSerial, "no answer to the %s for page %u within %lld s; the %s ends", kind.Command, page,
+         static_cast<long long>(NoAnswerWait.count()), kind.Name);
+  EndTransfer(PageLine(kind.NoAnswerLine, page));
 }
 
 void TCommThread::NotePortReadable(bool readable) {
@@ -83,122 +75,121 @@ void TCommThread::NotePortReadable(bool readable) {
   portReadable_ = readable;
   if (readable) {
     qCInfo(lcSerial, "the port reads again");
-  } else {
-    qCInfo(lcSerial, "the port no longer reads (device unplugged or line hung up); transfers stall until Close port");
-    ReportPortLost();
+    return;
   }
+  qCInfo(lcSerial, "the port no longer reads (device unplugged or line hung up)");
+  ReportPortLost();
+  if (Runs(NoLinkRequest)) return;
+  qCInfo(lcSerial, "%s ended at page %u: the port is lost", TransferKindOf(transfer_.Code).Name,
+         transfer_.Counters.CurrentPage);
+  EndTransfer();
 }
 
 void TCommThread::ReportPortLost() {
   if (portLostReported_) return;
   portLostReported_ = true;
+  MarkLinkLost();
   LogLine(SerialPortLostLine);
 }
 
 void TCommThread::StartTransfer(TLinkTransfer request) {
-  switch (request.Code) {
+  if (request.Code == NoLinkRequest) return;
+  transfer_ = std::move(request);
+  qCInfo(lcSerial, "%s started: pages 0 to %u", TransferKindOf(transfer_.Code).Name, transfer_.Counters.LastPageIndex);
+  const std::uint32_t page = transfer_.Counters.CurrentPage;
+  switch (transfer_.Code) {
     case FirmwareUploadRequest:
       ResetReceiveRing(receiver_);
-      upload_ = std::move(request);
-      qCInfo(lcSerial, "firmware upload started: pages 0 to %u", upload_.Counters.LastPageIndex);
-      if (SendUploadPage()) LogLine(PageLine(FirmwarePageSentLine, upload_.Counters.CurrentPage));
+      if (SendUploadPage()) LogLine(PageLine(FirmwarePageSentLine, page));
       break;
     case ConfigWriteRequest:
       ResetReceiveRing(receiver_);
-      write_ = std::move(request);
-      qCInfo(lcSerial, "configuration write started: pages 0 to %u", write_.Counters.LastPageIndex);
-      if (SendWritePage()) LogLine(PageLine(EepromPageSentLine, write_.Counters.CurrentPage));
-      break;
-    case ConfigReadRequest:
-      read_ = std::move(request);
-      qCInfo(lcSerial, "configuration read started: pages 0 to %u", read_.Counters.LastPageIndex);
-      if (SendReadRequest()) LogLine(PageLine(EepromReadRequestLine, read_.Counters.CurrentPage));
+      if (SendWritePage()) LogLine(PageLine(EepromPageSentLine, page));
       break;
     default:
+      if (SendReadRequest()) LogLine(PageLine(EepromReadRequestLine, page));
       break;
   }
 }
 
 bool TCommThread::SendUploadPage() {
-  const std::uint32_t page = upload_.Counters.CurrentPage;
-  if (!SendFirmwarePageHeader(port_, upload_.Pages, page) || !SendFirmwarePageData(port_, upload_.Pages, page)) {
-    return EndUnsent(upload_);
+  const std::uint32_t page = transfer_.Counters.CurrentPage;
+  if (!SendFirmwarePageHeader(port_, transfer_.Pages, page) || !SendFirmwarePageData(port_, transfer_.Pages, page)) {
+    return EndUnsent();
   }
-  replyWatch_.Sent("firmware page", page);
+  replyWatch_.Sent();
   return true;
 }
 
 bool TCommThread::SendWritePage() {
-  const std::uint32_t page = write_.Counters.CurrentPage;
-  if (!SendConfigPageHeader(port_, write_.Pages, page) || !SendConfigPageData(port_, write_.Pages, page)) {
-    return EndUnsent(write_);
+  const std::uint32_t page = transfer_.Counters.CurrentPage;
+  if (!SendConfigPageHeader(port_, transfer_.Pages, page) || !SendConfigPageData(port_, transfer_.Pages, page)) {
+    return EndUnsent();
   }
-  replyWatch_.Sent("configuration page", page);
+  replyWatch_.Sent();
   return true;
 }
 
 bool TCommThread::SendReadRequest() {
-  if (!SendConfigReadRequest(port_, read_.Counters.CurrentPage)) return EndUnsent(read_);
-  replyWatch_.Sent("configuration read request", read_.Counters.CurrentPage);
+  if (!SendConfigReadRequest(port_, transfer_.Counters.CurrentPage)) return EndUnsent();
+  replyWatch_.Sent();
   return true;
 }
 
-bool TCommThread::EndUnsent(TLinkTransfer& transfer) {
-  qCInfo(lcSerial, "%s ended: page %u could not be written", KindOf(transfer).Name, transfer.Counters.CurrentPage);
-  End(transfer);
+bool TCommThread::EndUnsent() {
+  qCInfo(lcSerial, "%s ended: page %u could not be written", TransferKindOf(transfer_.Code).Name,
+         transfer_.Counters.CurrentPage);
   ReportPortLost();
+  EndTransfer();
   return false;
 }
 
 void TCommThread::OnFirmwarePageAck() {
-  if (!Running(upload_)) return DropAck(FirmwarePageAck, "firmware upload");
+  if (!Runs(FirmwareUploadRequest)) return DropAck(FirmwarePageAck, "firmware upload");
   replyWatch_.Answered();
   LogLine(PageReceiveAckLine);
-  TPageCounters& counters = upload_.Counters;
+  TPageCounters& counters = transfer_.Counters;
   if (counters.CurrentPage < counters.LastPageIndex) {
     ++counters.CurrentPage;
-    if (!SendUploadPage()) return ShowUploadProgress(0);
+    if (!SendUploadPage()) return;
     ShowUploadProgress(static_cast<int>(counters.CurrentPage));
     LogLine(PageLine(FirmwarePageSentLine, counters.CurrentPage));
   } else {
-    End(upload_);
     qCInfo(lcSerial, "firmware upload finished");
-    LogLine(SendFinishedLine);
-    ShowUploadProgress(0);
+    EndTransfer(SendFinishedLine);
   }
 }
 
 void TCommThread::OnConfigPageAck() {
-  if (!Running(write_)) return DropAck(ConfigPageAck, "configuration write");
+  if (!Runs(ConfigWriteRequest)) return DropAck(ConfigPageAck, "configuration write");
   replyWatch_.Answered();
   LogLine(PageReceiveAckLine);
-  TPageCounters& counters = write_.Counters;
+  TPageCounters& counters = transfer_.Counters;
   if (counters.CurrentPage < counters.LastPageIndex) {
     ++counters.CurrentPage;
     if (!SendWritePage()) return;
     SyncWithUi();
     LogLine(PageLine(EepromPageSentLine, counters.CurrentPage));
   } else {
-    End(write_);
     qCInfo(lcSerial, "configuration write finished");
-    LogLine(SendFinishedLine);
+    EndTransfer(SendFinishedLine);
   }
 }
 
 bool TCommThread::TakesConfigPage(std::uint16_t page) {
-  if (!Running(read_)) {
+  if (!Runs(ConfigReadRequest)) {
     qCInfo(lcSerial, "page %u dropped: no read is running", page);
     return false;
   }
-  if (page == read_.Counters.CurrentPage) return true;
-  qCInfo(lcSerial, "page %u dropped: the read awaits page %u", page, read_.Counters.CurrentPage);
+  if (page == transfer_.Counters.CurrentPage) return true;
+  qCInfo(lcSerial, "page %u dropped: the read awaits page %u", page, transfer_.Counters.CurrentPage);
   return false;
 }
 
 void TCommThread::OnConfigPageReceived() {
   replyWatch_.Answered();
   LogLine(EepromPageReceivedLine);
-  TPageCounters& counters = read_.Counters;
+  TPageCounters& counters = transfer_.Counters;
   if (counters.CurrentPage < counters.LastPageIndex) {
     ++counters.CurrentPage;
     if (!SendReadRequest()) return;
@@ -206,8 +197,7 @@ void TCommThread::OnConfigPageReceived() {
     LogLine(PageLine(EepromReadRequestLine, counters.CurrentPage));
     return;
   }
-  End(read_);
-  LogLine(EepromReadFinishedLine);
+  EndTransfer(EepromReadFinishedLine);
   if (!ReceivedImageChecksumOk()) return;
   qCInfo(lcSerial, "configuration read finished; image checksum good, decoding");
   Synchronize([this] { ApplyReceivedConfiguration(&form_); });

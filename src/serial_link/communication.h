@@ -1,7 +1,7 @@
 #pragma once
 // The serial worker: reads the port, parses the device's replies and moves
-// each transfer on by one page per good reply; starts the transfer a
-// connection button posted.
+// the running transfer on by one page per good reply; starts the transfer a
+// connection button posted, and ends one that the device leaves unanswered.
 #include <string_view>
 
 #include "Unit1.h"
@@ -22,18 +22,25 @@ class TCommThread : public TThread, private TReceiveEvents {
 
  private:
   void StartTransfer(TLinkTransfer request);
-  // After "Close port": says which transfers had not reached their end line.
-  void StopUnfinishedTransfers();
+  // Ends the running transfer: it takes no further reply, the port takes a
+  // new one, then line (if any) is logged and an upload's bar returns to 0.
+  void EndTransfer(std::string_view line = {});
+  // After "Close port": says so when a transfer had not reached its end line.
+  void StopUnfinishedTransfer();
+  void EndUnanswered();
   // Logs when the port stops or starts reading again.
   void NotePortReadable(bool readable);
-  // Says in the log box, once for this worker, that the port is lost.
+  // Says in the log box, once for this worker, that the port is lost, and
+  // ends the running transfer.
   void ReportPortLost();
   // Each sends the transfer's current page or request; false, and the
   // transfer ended, when the port does not take it.
   bool SendUploadPage();
   bool SendWritePage();
   bool SendReadRequest();
-  bool EndUnsent(TLinkTransfer& transfer);
+  bool EndUnsent();
+  // True when the running transfer is of this kind.
+  bool Runs(std::uint8_t code) const { return transfer_.Code == code; }
 
   void OnFirmwarePageAck() override;
   void OnConfigPageAck() override;
@@ -54,12 +61,9 @@ class TCommThread : public TThread, private TReceiveEvents {
   // Starts empty, in frame search: nothing received before the open
   // survives it.
   TLinkReceiver receiver_;
-  // The running transfer of each kind; each moves on by its own replies.
-  // None before this worker takes a request of that kind, nor once the
-  // transfer has ended.
-  TLinkTransfer upload_;
-  TLinkTransfer write_;
-  TLinkTransfer read_;
+  // The one running transfer; none before this worker takes a request, nor
+  // once the transfer has ended.
+  TLinkTransfer transfer_;
   TReplyWatch replyWatch_;
   bool portReadable_ = true;
   bool portLostReported_ = false;

@@ -11,10 +11,14 @@ namespace {
 std::mutex postedGuard;
 TLinkTransfer posted;
 bool requestsOpen = false;
+bool portLost = false;
+std::uint8_t busy = NoLinkRequest;
 
 void SetRequestsOpen(bool open) {
   std::lock_guard lock(postedGuard);
   requestsOpen = open;
+  portLost = false;
+  busy = NoLinkRequest;
   posted = {};
   LinkRequest.store(NoLinkRequest, std::memory_order_release);
 }
@@ -30,13 +34,15 @@ bool LinkRequestsOpen() {
   return requestsOpen;
 }
 
-bool PostLinkRequest(TLinkTransfer transfer) {
+TPostOutcome PostLinkRequest(TLinkTransfer transfer) {
   std::lock_guard lock(postedGuard);
-  if (!requestsOpen) return false;
-  const std::uint8_t code = transfer.Code;
+  if (!requestsOpen) return {TPostResult::NoPort};
+  if (portLost) return {TPostResult::PortLost};
+  if (busy != NoLinkRequest) return {TPostResult::Busy, busy};
+  busy = transfer.Code;
   posted = std::move(transfer);
-  LinkRequest.store(code, std::memory_order_release);
-  return true;
+  LinkRequest.store(busy, std::memory_order_release);
+  return {TPostResult::Posted};
 }
 
 TLinkTransfer TakeLinkRequest() {
@@ -45,4 +51,22 @@ TLinkTransfer TakeLinkRequest() {
   TLinkTransfer taken = std::exchange(posted, {});
   taken.Code = LinkRequest.exchange(NoLinkRequest, std::memory_order_acquire);
   return taken;
+}
+
+std::uint8_t BusyLinkTransfer() {
+  std::lock_guard lock(postedGuard);
+  return busy;
+}
+
+void EndLinkTransfer() {
+  std::lock_guard lock(postedGuard);
+  busy = NoLinkRequest;
+}
+
+void MarkLinkLost() {
+  std::lock_guard lock(postedGuard);
+  portLost = true;
+  busy = NoLinkRequest;
+  posted = {};
+  LinkRequest.store(NoLinkRequest, std::memory_order_release);
 }

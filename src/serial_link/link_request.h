@@ -2,7 +2,8 @@
 // The request a connection button posts for the serial worker: the code in
 // `LinkRequest` and, taken with it in one step, what the transfer sends
 // from and where it starts, copied on the user-interface thread when the
-// request is posted.
+// request is posted. One transfer at a time: from its post until the worker
+// ends it, the port takes no other.
 #include <atomic>
 #include <cstdint>
 #include <vector>
@@ -40,8 +41,23 @@ void OpenLinkRequests();
 void CloseLinkRequests();
 bool LinkRequestsOpen();
 
-// Replaces any request not yet taken. False, and nothing posted, while
-// requests are closed.
-bool PostLinkRequest(TLinkTransfer transfer);
+enum class TPostResult : std::uint8_t { Posted, NoPort, PortLost, Busy };
+
+struct TPostOutcome {
+  TPostResult Result;
+  // With Busy: the code of the transfer posted or running.
+  std::uint8_t Running = NoLinkRequest;
+};
+
+// Posts the transfer unless no port is open, the port is lost or another
+// transfer is posted or running; nothing is posted then.
+TPostOutcome PostLinkRequest(TLinkTransfer transfer);
 // The posted request, or one with code NoLinkRequest.
 TLinkTransfer TakeLinkRequest();
+// The code of the transfer posted or running; NoLinkRequest when none.
+std::uint8_t BusyLinkTransfer();
+// By the worker: the running transfer has ended; the port takes a new one.
+void EndLinkTransfer();
+// By the worker: the port no longer reads or writes. The running transfer
+// has ended and none is taken until the port is opened again.
+void MarkLinkLost();

@@ -12,7 +12,12 @@ inline constexpr std::uint32_t ReadPortLength = 128;
 // Stores the bytes in order; a byte that finds the ring full is dropped.
 void StoreReceived(TReceiveRing& ring, const std::uint8_t* bytes, std::uint32_t count);
 
+struct TPortRead {
+  // False when the read failed or the far end has gone.
+  bool Ok;
+  std::uint32_t Count;
+};
+
 // Reads up to ReadPortLength bytes (a failed read adds nothing), stores
-// them and runs ParseReceived. False when the read failed or the far end
-// has gone.
-bool ReadPort(TComHandle port, TLinkReceiver& receiver, TReceivedImage image, TReceiveEvents& events);
+// them and runs ParseReceived.
+TPortRead ReadPort(TComHandle port, TLinkReceiver& receiver, TReceivedImage image, TReceiveEvents& events);

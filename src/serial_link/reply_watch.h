@@ -1,21 +1,19 @@
 #pragma once
-// Notes in the pelnor.serial log a command that the device leaves
-// unanswered. Does nothing while that category is off.
+// How long the device has left the command last sent unanswered.
 #include <chrono>
-#include <cstdint>
+#include <optional>
 
-inline constexpr std::chrono::seconds NoAnswerWait{1};
+// The device answers a page within milliseconds; a command left
+// unanswered this long ends its transfer.
+inline constexpr std::chrono::seconds NoAnswerWait{2};
 
 class TReplyWatch {
  public:
-  // command names what went out, for instance "configuration read request".
-  void Sent(const char* command, std::uint32_t page);
+  void Sent();
   void Answered();
-  // Logs once when the command last sent has waited longer than NoAnswerWait.
-  void Check();
+  // True once the command last sent has waited longer than NoAnswerWait.
+  bool Overdue() const;
 
  private:
-  const char* command_ = nullptr;
-  std::uint32_t page_ = 0;
-  std::chrono::steady_clock::time_point sentAt_;
+  std::optional<std::chrono::steady_clock::time_point> sentAt_;
 };

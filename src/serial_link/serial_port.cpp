@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "dialogs.h"
 #include "log_categories.h"
+#include "open_error_line.h"
 
 TSerialPortCalls SerialPortCalls;
 TComHandle ComPort = InvalidComHandle;
@@ -42,7 +43,12 @@ bool TForm1::OpenSerialPort() {
   const std::string name = "COM" + std::to_string(index + 1);
   qCInfo(lcSerial, "Open port: %s", name.c_str());
   const TComHandle port = SerialPortCalls.Open(name);
-  if (port == InvalidComHandle) return OpenFailed("opening the port");
+  if (port == InvalidComHandle) {
+    const TComOpenFailure failure = LastComOpenFailure();
+    OpenFailed("opening the port");
+    Memo1->AddLine(PortOpenErrorLine(name, failure));
+    return false;
+  }
   ComPort = port;
 
   TComSettings settings;

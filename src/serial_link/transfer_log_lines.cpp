@@ -3,7 +3,7 @@
 #include <cstdio>
 
 std::string PageLine(const char* format, std::uint32_t page) {
-  char line[64];
+  char line[160];
   std::snprintf(line, sizeof line, format, static_cast<int>(page));
   return line;
 }

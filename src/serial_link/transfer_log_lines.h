@@ -21,6 +21,19 @@ inline constexpr char SerialPortLostLine[] = "Serial port lost. Press Close port
 inline constexpr char FirmwareUploadStoppedLine[] = "Firmware upload stopped before it finished.";
 inline constexpr char EepromWriteStoppedLine[] = "Eeprom write stopped before it finished.";
 inline constexpr char EepromReadStoppedLine[] = "Eeprom read stopped before it finished.";
+// A transfer button pressed while another transfer runs.
+inline constexpr char FirmwareUploadRunningLine[] = "Firmware upload running. Press Close port to stop it.";
+inline constexpr char EepromWriteRunningLine[] = "Eeprom write running. Press Close port to stop it.";
+inline constexpr char EepromReadRunningLine[] = "Eeprom read running. Press Close port to stop it.";
+// A transfer ended because the device left a page unanswered.
+inline constexpr char FirmwareUploadNoAnswerLine[] =
+    "Firmware upload stopped: no answer to page [%d]. Check the cable, the port chosen and the device's mode.";
+inline constexpr char EepromWriteNoAnswerLine[] =
+    "Eeprom write stopped: no answer to page [%d]. Check the cable, the port chosen and the device's mode.";
+inline constexpr char EepromReadNoAnswerLine[] =
+    "Eeprom read stopped: no answer to page [%d]. Check the cable, the port chosen and the device's mode.";
+// A window close that waits for a configuration write or firmware upload.
+inline constexpr char WindowClosesAfterTransferLine[] = "The window closes when the transfer has finished.";
 
 // One of the "%d" lines with the page index put in.
 std::string PageLine(const char* format, std::uint32_t page);

@@ -1,6 +1,7 @@
 #pragma once
 // The transfer buttons' last step: the request posted for the worker, or,
-// with no port open, nothing posted and a line that says so.
+// with no port open, a lost port or another transfer running, nothing
+// posted and a line that says so.
 #include "Unit1.h"
 #include "link_request.h"
 

@@ -9,5 +9,6 @@ source "$here/simulated_device.sh" "$1"
 export QT_LOGGING_RULES="pelnor.serial=true" PELNOR_TEST_CLIPBOARD=$5 PELNOR_TEST_DEVICE_SERVER=$1
 "$here/../package/start_program.sh" "$2" "$3" "$4" "$here/use_port_and_lose_device.sh" || exit 1
 log_has "pelnor.serial: request 3 not posted: no port is open" \
-  "pelnor.serial: configuration read ended: page 0 could not be written" \
+  "pelnor.serial: configuration read ended at page 0: the port is lost" \
+  "pelnor.serial: request 3 not posted: the port is lost" \
   "pelnor.serial: configuration read stopped by Close port"

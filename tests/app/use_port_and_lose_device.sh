@@ -54,10 +54,9 @@ kill "$PELNOR_TEST_DEVICE_PID"
 wait_for "the port no longer reads" "$PROGRAM_LOG"
 log_box_ends_with "Serial port lost. Press Close port, then Open port."
 
-# The next request cannot be written, and is not logged as sent.
+# The lost port takes no request, and says so again.
 click "${read_config[@]}"
-wait_for "write to the port failed" "$PROGRAM_LOG"
-sleep 1
+wait_for "request 3 not posted: the port is lost" "$PROGRAM_LOG"
 log_box_ends_with "Serial port lost. Press Close port, then Open port."
 click "${close_port[@]}"
 wait_for "worker ended" "$PROGRAM_LOG"

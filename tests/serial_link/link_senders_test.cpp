@@ -92,7 +92,7 @@ TEST_F(LinkOnPty, ReadPortAfterHangUpAddsNothing) {
   TGuardedImage guarded;
   TRecordedEvents events;
   line.HangUp();
-  EXPECT_FALSE(ReadPort(port, receiver, guarded.Image(), events));
+  EXPECT_FALSE(ReadPort(port, receiver, guarded.Image(), events).Ok);
   EXPECT_EQ(receiver.Ring.Available(), 0u);
   EXPECT_TRUE(events.Events.empty());
 }

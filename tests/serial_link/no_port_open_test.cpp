@@ -90,11 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Buttons, NoPortOpenTest, testing::ValuesIn(Buttons),
 
 using NoPortOpenRefusalTest = WorkerTest;
 
-TEST_F(NoPortOpenRefusalTest, ARequestNotYetTakenWhenThePortClosesIsDroppedWithItsWorker) {
+TEST_F(NoPortOpenRefusalTest, AWriteRefusedDuringAReadIsNotStartedByTheNextOpen) {
   ASSERT_TRUE(OpenPort());
   form->Button4->Click();
-  // The worker now waits in its hand-over after the request for page 1:
-  // it cannot take the write posted meanwhile.
+  // The worker now waits in its hand-over after the request for page 1.
   ASSERT_TRUE(device.WaitForCommands(2));
   form->Button5->Click();
   ASSERT_TRUE(ClosePort());

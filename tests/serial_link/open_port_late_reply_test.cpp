@@ -1,6 +1,7 @@
 // Replies that come late while the port stays open: a page the running
-// read did not ask for last, and replies to a transfer that has ended,
-// change nothing; a page with a bad sum is named whatever its index.
+// read did not ask for last, and replies to a transfer that has ended
+// (unanswered or finished), change nothing; a page with a bad sum is named
+// whatever its index.
 #include "firmware_resource.h"
 #include "link_request.h"
 #include "log_capture.h"
@@ -29,6 +30,13 @@ class OpenPortLateReplyTest : public WorkerTest {
     return stalled;
   }
 
+  // Waits until the stalled read ends unanswered; the log then.
+  std::vector<std::string> EndStalledRead(std::vector<std::string> log) {
+    log.push_back(PageLine(EepromReadNoAnswerLine, StalledPage));
+    EXPECT_TRUE(ServeUntil([&] { return Log() == log; }));
+    return log;
+  }
+
   std::size_t Decodes() const {
     std::size_t count = 0;
     for (const std::string& line : capture.Lines("pelnor.serial")) count += line.find("decoding") != std::string::npos;
@@ -41,7 +49,7 @@ class OpenPortLateReplyTest : public WorkerTest {
 }  // namespace
 
 TEST_F(OpenPortLateReplyTest, ALatePageInTheMiddleOfANewReadIsDropped) {
-  std::vector<std::string> expected = StallReadAtHeldPage();
+  std::vector<std::string> expected = EndStalledRead(StallReadAtHeldPage());
   device.FaultOnPage(8, TDeviceFault::HeldReplyFirst);
   form->Button4->Click();
   const std::vector<std::string> read = ReadLog();
@@ -54,7 +62,7 @@ TEST_F(OpenPortLateReplyTest, ALatePageInTheMiddleOfANewReadIsDropped) {
 }
 
 TEST_F(OpenPortLateReplyTest, ALatePageAfterTheNewReadEndedLeavesTheEditedControls) {
-  const std::vector<std::string> stalled = StallReadAtHeldPage();
+  EndStalledRead(StallReadAtHeldPage());
   form->Button4->Click();
   ASSERT_TRUE(ServeUntil([&] { return form->Callsign->Text() == "SQ9XYZ"; }));
   form->Callsign->SetText("SP5EDIT");

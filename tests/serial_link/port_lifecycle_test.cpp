@@ -96,51 +96,7 @@ TEST_F(PortLifecycleTest, HalfAPageBeforeCloseDoesNotSpoilTheFirstReadAfterTheNe
   EXPECT_EQ(Log(), expected);
 }
 
-TEST_F(PortLifecycleTest, ARequestPostedTwiceIsStartedOnceAsTheLaterPost) {
-  device.SetImage(ImageWithCallsign("SQ9XYZ"));
-  ASSERT_TRUE(OpenPort());
-  form->Button4->Click();
-  // The worker now waits in its hand-over after the request for page 1.
-  ASSERT_TRUE(device.WaitForCommands(2));
-  form->Button5->Click();
-  form->Button4->Click();
-  form->Button4->Click();
-  ASSERT_TRUE(ServeUntil([&] { return form->Callsign->Text() == "SQ9XYZ"; }));
-  ServeFor(std::chrono::milliseconds(300));
-
-  const std::vector<std::string> read = ReadLog();
-  std::vector<std::string> expected(read.begin(), read.begin() + 3);  // up to the request for page 1
-  expected.insert(expected.end(), read.begin(), read.end());
-  EXPECT_EQ(Log(), expected);
-  EXPECT_EQ(device.Commands().size(), 18u);
-  for (const TDeviceCommand& command : device.Commands()) EXPECT_EQ(command.Code, 0x90);
-}
-
-TEST_F(PortLifecycleTest, ALaterTransferEndsNothingAStalledWriteGoesOnWhenItsAckComes) {
-  device.SetImage(ImageWithCallsign("SQ9XYZ"));
-  device.FaultOnPage(3, TDeviceFault::MissingReply);
-  ASSERT_TRUE(OpenPort());
-  form->Button5->Click();
-  const std::vector<std::uint8_t> written(std::begin(form->ConfigurationImage), std::end(form->ConfigurationImage));
-  ASSERT_TRUE(ServeUntil([&] { return device.Commands().size() == 4; }));
-
-  form->Button4->Click();
-  ASSERT_TRUE(ServeUntil([&] { return form->Callsign->Text() == "SQ9XYZ"; }));
-  const TLinkFrame lateAck = LinkFrame(ConfigPageAck, 3, 0);
-  device.SendUnasked({lateAck.begin(), lateAck.end()});
-  ASSERT_TRUE(ServeUntil([&] { return LogEndsWith(SendFinishedLine); }));
-
-  const std::vector<std::string> write = WriteLog();
-  const std::vector<std::string> read = ReadLog();
-  std::vector<std::string> expected(write.begin(), write.begin() + 7);  // up to "Eeprom page sent [3]."
-  expected.insert(expected.end(), read.begin(), read.end());
-  expected.insert(expected.end(), write.begin() + 7, write.end());
-  EXPECT_EQ(Log(), expected);
-  EXPECT_EQ(device.ReceivedConfiguration(), written);
-}
-
 TEST_F(PortLifecycleTest, ALostPortIsReportedOnceAndAReopenedPortReadsAgain) {
-  LogCapture capture("pelnor.serial=true");
   device.FaultOnPage(2, TDeviceFault::HangUp);
   ASSERT_TRUE(OpenPort());
   form->Button4->Click();
@@ -149,13 +105,7 @@ TEST_F(PortLifecycleTest, ALostPortIsReportedOnceAndAReopenedPortReadsAgain) {
   expected.push_back(SerialPortLostLine);
   ASSERT_TRUE(ServeUntil([&] { return Log() == expected; }));
 
-  // The request cannot be written: it is not logged as sent.
-  form->Button4->Click();
-  ASSERT_TRUE(ServeUntil([&] { return capture.Has("pelnor.serial", {"write to the port failed"}); }));
-  ServeFor(std::chrono::milliseconds(300));
-  EXPECT_EQ(Log(), expected);
-
-  // The read ended with its write: "Close port" has nothing to stop.
+  // The read ended with the port: "Close port" has nothing to stop.
   ASSERT_TRUE(ClosePort());
   EXPECT_EQ(Log(), expected);
 

@@ -106,7 +106,7 @@ const FaultCase FaultCases[] = {
     {"PageSum", TDeviceFault::WrongPageSum, "page 3: page sum 0x"},
     {"FrameChecksum", TDeviceFault::WrongFrameChecksum, "page reply with a bad frame checksum"},
     {"PageIndex", TDeviceFault::PageIndex16, "page index 16 refused"},
-    {"NoAnswer", TDeviceFault::MissingReply, "no answer to the configuration read request for page 3 within 1 s"},
+    {"NoAnswer", TDeviceFault::MissingReply, "no answer to the configuration read request for page 3 within 2 s; the configuration read ends"},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }

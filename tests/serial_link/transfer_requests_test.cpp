@@ -7,6 +7,7 @@
 #include "link_request.h"
 #include "resources.h"
 #include "serial_link_fixture.h"
+#include "transfer_log_lines.h"
 
 namespace {
 
@@ -102,18 +103,30 @@ TEST_F(TransferRequestTest, AFailedWriteConfigCannotChangeThePagesOfAPostedOne) 
   EXPECT_EQ(taken.Pages, encoded);
 }
 
-TEST_F(TransferRequestTest, ALaterPostReplacesOneNotYetTaken) {
+TEST_F(TransferRequestTest, APressWhileARequestWaitsToBeTakenPostsNothingAndSaysWhatRuns) {
   InstallResource(FirmwareResourceId, Pattern(300, 1));
   form->Button4->Click();
-  form->Button3->Click();
-  InstallResource(FirmwareResourceId, Pattern(200, 9));
-  form->Button3->Click();
+  form->ProgressBar1->SetRange(0, 5);
+  form->ProgressBar1->SetPosition(4);
+  form->FirmwareBuffer.CurrentPage = 7;
 
-  const TLinkTransfer taken = TakeLinkRequest();
-  EXPECT_EQ(taken.Code, FirmwareUploadRequest);
-  ExpectCounters(taken.Counters, 2, 0);
-  EXPECT_EQ(taken.Pages, Pattern(200, 9));
+  form->Button3->Click();
+  form->Button5->Click();
+  form->Button4->Click();
+
+  EXPECT_EQ(form->Memo1->Lines(), std::vector<std::string>(3, EepromReadRunningLine));
+  EXPECT_EQ(form->ProgressBar1->Position(), 4);
+  EXPECT_EQ(form->FirmwareBuffer.CurrentPage, 7u);
+  EXPECT_EQ(TakeLinkRequest().Code, ConfigReadRequest);
   EXPECT_EQ(TakeLinkRequest().Code, NoLinkRequest);
+
+  // Still running once taken; the port takes a new transfer when it ends.
+  form->Button5->Click();
+  EXPECT_EQ(form->Memo1->Lines(), std::vector<std::string>(4, EepromReadRunningLine));
+  EndLinkTransfer();
+  form->Button3->Click();
+  EXPECT_EQ(form->Memo1->LineCount(), 4);
+  EXPECT_EQ(TakeLinkRequest().Code, FirmwareUploadRequest);
 }
 
 namespace {
@@ -158,6 +171,7 @@ TEST_F(TransferRequestTest, UploadFirmwareCopiesTheImageCountsItsPagesAndPostsAC
     EXPECT_EQ(taken.Code, FirmwareUploadRequest);
     ExpectCounters(taken.Counters, c.pages, 0);
     EXPECT_EQ(taken.Pages, image);
+    EndLinkTransfer();
   }
 }
 

@@ -69,6 +69,16 @@ std::uint64_t TotalTimeout(std::uint32_t multiplier, std::uint32_t constant, std
   return std::uint64_t{multiplier} * size + constant;
 }
 
+thread_local TComOpenFailure lastOpenFailure;
+
+// Keeps the cause of a failed open step, logs it and closes what was opened.
+TComHandle OpenRefused(const char* call, const std::string& path, int fd) {
+  lastOpenFailure = {path, errno};
+  LogComPortFailure(call, path, lastOpenFailure.Error);
+  if (fd >= 0) close(fd);
+  return InvalidComHandle;
+}
+
 int MillisecondsLeft(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
   return left > 0 ? static_cast<int>(left) : 0;
@@ -76,22 +86,20 @@ int MillisecondsLeft(Clock::time_point deadline) {
 
 }  // namespace
 
+TComOpenFailure LastComOpenFailure() { return lastOpenFailure; }
+
 TComHandle OpenComPort(const std::string& name) {
   const std::string path = ComPortDevicePath(name);
-  if (path.empty()) return InvalidComHandle;
-  const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    Failed("open", path);
+  if (path.empty()) {
+    lastOpenFailure = {};
     return InvalidComHandle;
   }
+  const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return OpenRefused("open", path, fd);
   // TIOCEXCL keeps out other users; flock also keeps out root and this
   // process's own second open.
-  const bool exclusive = (ioctl(fd, TIOCEXCL) == 0 || errno == ENOTTY || Failed("TIOCEXCL", path)) &&
-                         (flock(fd, LOCK_EX | LOCK_NB) == 0 || Failed("flock", path));
-  if (!exclusive) {
-    close(fd);
-    return InvalidComHandle;
-  }
+  if (ioctl(fd, TIOCEXCL) != 0 && errno != ENOTTY) return OpenRefused("TIOCEXCL", path, fd);
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) return OpenRefused("flock", path, fd);
   // What arrived before this open answers no one here. A port that cannot
   // discard it still opens.
   if (tcflush(fd, TCIFLUSH) != 0) Failed("tcflush", path);

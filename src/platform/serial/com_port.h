@@ -21,6 +21,15 @@ constexpr TComHandle InvalidComHandle = nullptr;
 TComHandle OpenComPort(const std::string& name);
 void CloseComPort(TComHandle port);
 
+// Why the last OpenComPort on this thread failed: the device path it
+// tried (empty when the name named no COM port) and the system's error
+// number.
+struct TComOpenFailure {
+  std::string Device;
+  int Error = 0;
+};
+TComOpenFailure LastComOpenFailure();
+
 enum class TParity : std::uint8_t { None, Odd, Even };
 enum class TStopBits : std::uint8_t { One, Two };
 

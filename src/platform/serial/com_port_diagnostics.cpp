@@ -56,20 +56,24 @@ bool UsersGroupMayOpen(const struct stat& node) {
   return node.st_gid != 0 && (node.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
 }
 
-// Reads the device's group and mode as they are now.
 std::string NoPermissionHint(const std::string& device) {
-  struct stat node;
-  if (stat(device.c_str(), &node) != 0) return UnreadableDeviceHint;
-  const std::string group = GroupName(node.st_gid);
-  char access[160];
-  std::snprintf(access, sizeof access, DeviceAccessFormat, group.c_str(), static_cast<unsigned>(node.st_mode & 07777));
-  if (!UsersGroupMayOpen(node)) return access + std::string(NoUsersGroupHint);
+  const std::optional<TDeviceAccess> access = ReadDeviceAccess(device);
+  if (!access) return UnreadableDeviceHint;
+  char text[160];
+  std::snprintf(text, sizeof text, DeviceAccessFormat, access->Group.c_str(), access->Mode);
+  if (!access->UsersGroupMayOpen) return text + std::string(NoUsersGroupHint);
   char join[320];
-  std::snprintf(join, sizeof join, JoinGroupHint, group.c_str());
-  return access + std::string(join);
+  std::snprintf(join, sizeof join, JoinGroupHint, access->Group.c_str());
+  return text + std::string(join);
 }
 
 }  // namespace
+
+std::optional<TDeviceAccess> ReadDeviceAccess(const std::string& device) {
+  struct stat node;
+  if (stat(device.c_str(), &node) != 0) return std::nullopt;
+  return TDeviceAccess{GroupName(node.st_gid), static_cast<unsigned>(node.st_mode & 07777), UsersGroupMayOpen(node)};
+}
 
 std::string ComPortErrorHint(int error, const std::string& device) {
   if (error == EACCES || error == EPERM) return NoPermissionHint(device);

@@ -1,6 +1,18 @@
 #pragma once
 // What lies behind a COM port failure, for the pelnor.serial log.
+#include <optional>
 #include <string>
+
+struct TDeviceAccess {
+  std::string Group;
+  unsigned Mode;
+  // False for root's group and for a group without read and write.
+  bool UsersGroupMayOpen;
+};
+
+// The device's group and mode as they are now; none when they cannot be
+// read.
+std::optional<TDeviceAccess> ReadDeviceAccess(const std::string& device);
 
 // A hint for the usual causes of a failed open or lock; empty when the
 // error has none. A permission error names the group and mode that the
