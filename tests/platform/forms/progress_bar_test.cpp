@@ -94,6 +94,7 @@ TEST_F(ProgressBar, AChangeJustBeforeAWaitIsDrawnDuringIt) {
   });
   ASSERT_FALSE(drawnAtSlice.empty());
   EXPECT_EQ(drawnAtSlice.back(), 2);
+  EXPECT_LE(drawnAtSlice.size(), 2u) << "a wait with one drawing due in it is cut in more than two";
 }
 
 // Once its change is drawn the bar is drawn whenever the window is.
