@@ -3,8 +3,6 @@
 // every tick while positions keep coming, with or without a message loop,
 // and not for each page in between.
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QProgressBar>
@@ -14,7 +12,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
+#include "coarse_clock.h"
 #include "control.h"
 #include "firmware_resource.h"
 #include "hid_link_fixture.h"
@@ -77,24 +77,18 @@ TEST_F(HidProgress, EveryPositionInOrderWithoutADrawPerPage) {
       positions.push_back(position);
       EXPECT_EQ(form->ProgressBar1->Position(), position);
     });
-    int paints = 0;
-    const PaintRecorder recorder(Bar(), [&] { ++paints; });
-    QElapsedTimer clock;
-    clock.start();
+    std::vector<int> drawn;
+    const PaintRecorder recorder(Bar(), [&] { drawn.push_back(Bar()->value()); });
+    const std::int64_t start = CoarseMilliseconds();
     button->Click();
-    const qint64 took = clock.elapsed();
+    const std::int64_t took = CoarseMilliseconds() - start;
     QObject::disconnect(connection);
     EXPECT_EQ(positions, expected);
-    // At most one draw a tick, whatever the machine's speed.
-    EXPECT_LE(paints, 1 + took / DeferredPaintMilliseconds);
+    // At most one draw a tick, on the clock the tick is read on.
+    EXPECT_LE(drawn.size(), static_cast<std::size_t>(1 + took / DeferredPaintMilliseconds));
 
-    // The bar shows where it stands once the window gets to paint.
-    const int paintsDuringTheClick = paints;
-    const QDeadlineTimer deadline(5000);
-    while (paints == paintsDuringTheClick && !deadline.hasExpired()) {
-      QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    EXPECT_GT(paints, paintsDuringTheClick);
+    // The bar is drawn where it stands, during the click or once the window gets to paint.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !drawn.empty() && drawn.back() == 0; }, 5000));
     EXPECT_EQ(form->ProgressBar1->Position(), 0);
   }
 }

@@ -64,11 +64,12 @@ bool WaitDrawingOnTime(int milliseconds, const std::function<bool(int millisecon
     for (const TDeferredPaint* paint : pending) due = std::min(due, paint->lastDraw_ + DeferredPaintMilliseconds);
     if (due >= end) break;
     if (due > now && wait(static_cast<int>(due - now))) return true;
-    now = CoarseMilliseconds();
+    // The coarse clock may not show yet all that was waited.
+    now = std::max(CoarseMilliseconds(), due);
     for (TDeferredPaint* paint : std::vector(pending)) {
       if (paint->lastDraw_ + DeferredPaintMilliseconds <= now) paint->Draw();
     }
-    now = CoarseMilliseconds();
+    now = std::max(CoarseMilliseconds(), now);
   }
   return wait(static_cast<int>(std::max<std::int64_t>(end - now, 0)));
 }

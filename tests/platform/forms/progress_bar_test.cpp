@@ -14,8 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include <time.h>
-
+#include "coarse_clock.h"
 #include "deferred_paint.h"
 #include "form.h"
 #include "paint_recorder.h"
@@ -49,13 +48,6 @@ class ProgressBar : public ::testing::Test {
   std::vector<qint64> drawnAt;  // and its time on clock, in ms
   std::unique_ptr<PaintRecorder> recorder;
 };
-
-// The tick is read on the coarse clock, which may run this much behind.
-qint64 CoarseClockStep() {
-  timespec step{};
-  clock_getres(CLOCK_MONOTONIC_COARSE, &step);
-  return step.tv_sec * 1000 + (step.tv_nsec + 999999) / 1000000;
-}
 
 TEST_F(ProgressBar, ChangesComingFastAreDrawnAtMostOnceATickAndAtTheirLatest) {
   const std::size_t before = drawnAt.size();
@@ -94,6 +86,7 @@ TEST_F(ProgressBar, AChangeJustBeforeAWaitIsDrawnDuringIt) {
   });
   ASSERT_FALSE(drawnAtSlice.empty());
   EXPECT_EQ(drawnAtSlice.back(), 2);
+  EXPECT_LE(drawnAtSlice.size(), 2u) << "a wait with one drawing due in it is cut in more than two";
 }
 
 // Once its change is drawn the bar is drawn whenever the window is.

@@ -37,6 +37,11 @@ struct Gate {
     open = true;
     changed.notify_all();
   }
+  // Whether the write has been called, however long its thread takes to start it.
+  bool Called() {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(10), [&] { return calls > 0; });
+  }
 };
 
 TEST(BoundedReportWriter, AStalledWriteFailsWithinTheBoundAndStaysFailed) {
@@ -47,11 +52,13 @@ TEST(BoundedReportWriter, AStalledWriteFailsWithinTheBoundAndStaysFailed) {
         [gate](const THidReport&) {
           std::unique_lock lock(gate->mutex);
           ++gate->calls;
+          gate->changed.notify_all();
           gate->changed.wait(lock, [&] { return gate->open; });
           return 65;
         },
         20);
     EXPECT_EQ(writer.Write(NumberedReport(1)), 0u);
+    EXPECT_TRUE(gate->Called());  // on a busy machine maybe only after the bound ran out
     EXPECT_EQ(writer.Write(NumberedReport(2)), 0u);
     const std::lock_guard lock(gate->mutex);
     EXPECT_EQ(gate->calls, 1);

@@ -61,10 +61,13 @@ const TReportWait reportWaits[] = {
      }},
     {"WriteThatTakesItsTime",
      [] {
-       BoundedReportWriter writer([](const THidReport& report) {
-         std::this_thread::sleep_for(900ms);
-         return static_cast<int>(report.size());
-       });
+       // A bound that the write keeps however slow the machine.
+       BoundedReportWriter writer(
+           [](const THidReport& report) {
+             std::this_thread::sleep_for(900ms);
+             return static_cast<int>(report.size());
+           },
+           10 * HidReportWaitMilliseconds);
        EXPECT_EQ(writer.Write(THidReport{}), HidReportSize);
      }},
 };
