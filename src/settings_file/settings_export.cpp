@@ -11,21 +11,8 @@
 
 namespace {
 
-// A value the device has no meaning for: its message ends the export.
-struct TRefusedSetting {
-  std::string Message;
-};
-
-// The send method list's item index; typed text that names no item is
-// refused, as the encoder refuses it.
-int SendMethodIndex(const TComboBox& list) {
-  const int index = list.NamedItemIndex();
-  if (index < 0) throw TRefusedSetting{MessageText(Message::WuSendmethod)};
-  return index;
-}
-
 // Gathers every key over the file's text; a numeric edit that does not
-// convert, or a refused setting, raises before anything reaches the file.
+// convert raises before anything reaches the file.
 void WriteSettings(TIniFile& ini, const TSettingsForms& forms) {
   for (const auto& header : HeaderKeys()) ini.WriteString(HeaderSection, header.Key, header.Value);
   for (const auto& row : SettingsKeys()) {
@@ -37,9 +24,7 @@ void WriteSettings(TIniFile& ini, const TSettingsForms& forms) {
                      ini.WriteInteger(row.Section, row.Key, StrToInt(key.Control(forms)->Text()));
                    },
                    [&](const TIndexKey& key) {
-                     const TComboBox* list = key.Control(forms);
-                     ini.WriteInteger(row.Section, row.Key,
-                                      list == forms.Form1.WU_sendmethod ? SendMethodIndex(*list) : list->ItemIndex());
+                     ini.WriteInteger(row.Section, row.Key, key.Control(forms)->NamedItemIndex());
                    },
                    [&](const TCheckKey& key) {
                      const bool checked = key.Control(forms)->Checked();
@@ -60,15 +45,16 @@ void TForm1::Savetofile1Click(TObject*) {
   SaveDialog1->InitialDir = SettingsFolder();
   if (!SaveDialog1->Execute()) return;
 
+  // Typed text that names no send method is none, as the encoder refuses it.
+  if (WU_sendmethod->NamedItemIndex() < 0) {
+    InformationBox(MessageText(Message::WuSendmethod));
+    return;
+  }
+
   // A file larger than the import reads is no settings file: neither the
   // old file nor the one the export would leave.
   const std::string fileName = SaveDialog1->FileName;
   TIniFile ini(fileName, MaxSettingsFileSize);
-  try {
-    WriteSettings(ini, {*this, *Form4});
-  } catch (const TRefusedSetting& refused) {
-    InformationBox(refused.Message);
-    return;
-  }
+  WriteSettings(ini, {*this, *Form4});
   if (!ini.UpdateFile()) InformationBox(TooLargeSettingsFileText(fileName));
 }
