@@ -17,7 +17,6 @@ inline constexpr char EepromReadSuccessLine[] = "Eeprom read success.";
 inline constexpr char EepromChecksumErrorLine[] = "Eeprom checksum error. Please reload configuration.";
 inline constexpr char EepromReadErrorLine[] = "Eeprom read error. Please reload configuration.";
 inline constexpr char FirmwareUpgradeSuccessLine[] = "Firmware upgrade success";
-inline constexpr char ClosesWhenFinishedLine[] = "The window closes when the transfer has finished.";
 
 // The log box's line on a found device that did not open: the cause, what
 // to do, and where the manual page says more. Either the node and

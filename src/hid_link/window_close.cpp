@@ -3,7 +3,7 @@
 #include "Unit1.h"
 #include "application.h"
 #include "control.h"
-#include "hid_messages.h"
+#include "window_close_line.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool TWindowCloseWatch::Closed() {
 
 bool MainWindowMayClose(TForm1& form) {
   if (!writeRunning) return true;
-  if (!closeAsked) form.Memo1->AddLine(ClosesWhenFinishedLine);
+  if (!closeAsked) form.Memo1->AddLine(WindowClosesAfterTransferLine);
   closeAsked = true;
   return false;
 }

@@ -32,8 +32,6 @@ inline constexpr char EepromWriteNoAnswerLine[] =
     "Eeprom write stopped: no answer to page [%d]. Check the cable, the port chosen and the device's mode.";
 inline constexpr char EepromReadNoAnswerLine[] =
     "Eeprom read stopped: no answer to page [%d]. Check the cable, the port chosen and the device's mode.";
-// A window close that waits for a configuration write or firmware upload.
-inline constexpr char WindowClosesAfterTransferLine[] = "The window closes when the transfer has finished.";
 
 // One of the "%d" lines with the page index put in.
 std::string PageLine(const char* format, std::uint32_t page);

@@ -3,7 +3,7 @@
 #include "communication.h"
 #include "log_categories.h"
 #include "transfer_kinds.h"
-#include "transfer_log_lines.h"
+#include "window_close_line.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "firmware_resource.h"
 #include "resources.h"
 #include "transfer_log_lines.h"
+#include "window_close_line.h"
 #include "worker_fixture.h"
 
 namespace {
